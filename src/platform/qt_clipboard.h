@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/clipboard.h"
+
+namespace lumio {
+
+// The application's QClipboard (the X11 CLIPBOARD selection on Linux).
+class QtClipboard final : public Clipboard {
+public:
+    Read<QString> readText() override;
+    void writeText(const QString& text, WriteDone done) override;
+};
+
+} // namespace lumio

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace lumio::theme {
+
+// The text theme: running text at 26, large at 28, small at 24 and invisible.
+inline constexpr int kBodyMedium = 26;
+inline constexpr int kBodyLarge = 28;
+inline constexpr int kBodySmall = 24;
+inline const QColor kBodySmallColor{0, 0, 0, 0};
+
+// The emoji font family every emoji label uses; the home screen draws it at 22,
+// the subject and test screens at 20.
+inline const QString kEmojiFamily = QStringLiteral("Twemoji");
+inline constexpr int kHomeEmojiSize = 22;
+inline constexpr int kScreenEmojiSize = 20;
+
+// A font of the emoji family at a pixel size.
+QFont emojiFont(int pixelSize);
+// A font of the application's text family at a pixel size.
+QFont textFont(int pixelSize);
+
+// Registers the emoji font file under the family "Twemoji" (whatever the file calls
+// itself). False when the file cannot be loaded; emoji then fall back to system fonts.
+bool registerEmojiFont(const QString& fontFile);
+
+} // namespace lumio::theme

@@ -1,0 +1,184 @@
+#include "manual_scheduler.h"
+#include "platform/file_asset_reader.h"
+#include "platform/qt_clipboard.h"
+#include "platform/qt_scheduler.h"
+#include "platform/system_url_launcher.h"
+#include "fakes.h"
+#include "text/char_classes.h"
+#include "text/literal_pattern.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lumio;
+
+// Receives the addresses the system opener is given.
+class UrlSink : public QObject {
+    Q_OBJECT
+public slots:
+    void handle(const QUrl& url) { urls.push_back(url); }
+
+public:
+    std::vector<QUrl> urls;
+};
+
+class PlatformTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void assetReader_readsInsideFolder_refusesPathsThatLeaveIt_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("inside") << "assets/md/a.md" << true;
+        QTest::newRow("dot segments inside") << "assets/md/./a.md" << true;
+        QTest::newRow("parent escape") << "assets/../secret.txt" << false;
+        QTest::newRow("deep parent escape") << "assets/md/../../secret.txt" << false;
+        QTest::newRow("absolute") << "/etc/passwd" << false;
+        QTest::newRow("absolute after prefix") << "assets//etc/passwd" << false;
+        QTest::newRow("no prefix") << "md/a.md" << false;
+        QTest::newRow("missing") << "assets/md/none.md" << false;
+        QTest::newRow("folder") << "assets/md" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void assetReader_readsInsideFolder_refusesPathsThatLeaveIt()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, readable);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("assets/md"));
+        writeFile(dir.filePath(QStringLiteral("assets/md/a.md")), "# A\n");
+        writeFile(dir.filePath(QStringLiteral("secret.txt")), "secret");
+        FileAssetReader reader(dir.filePath(QStringLiteral("assets")));
+        const auto text = reader.readText(path);
+        QCOMPARE(text.ok(), readable);
+        if (!readable)
+            QVERIFY(text.error.startsWith(QStringLiteral("Unable to load asset: ")));
+    }
+
+    void assetReader_keepsDeliveredTexts()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("assets"));
+        const QString file = dir.filePath(QStringLiteral("assets/t.md"));
+        writeFile(file, "first");
+        FileAssetReader reader(dir.filePath(QStringLiteral("assets")));
+        QCOMPARE(*reader.readText(QStringLiteral("assets/t.md")).value, QStringLiteral("first"));
+        QFile::remove(file);
+        QCOMPARE(*reader.readText(QStringLiteral("assets/t.md")).value, QStringLiteral("first"));
+        QVERIFY(!reader.readBytes(QStringLiteral("assets/t.md")).ok());
+    }
+
+    void manualScheduler_firesInDueOrder_dropsDeadContexts()
+    {
+        test::ManualScheduler s;
+        QObject alive;
+        auto* doomed = new QObject;
+        QStringList fired;
+        s.singleShot(300, &alive, [&] { fired << QStringLiteral("300"); });
+        s.singleShot(100, &alive, [&] { fired << QStringLiteral("100"); });
+        s.singleShot(200, doomed, [&] { fired << QStringLiteral("dead"); });
+        const auto tick = s.repeating(150, &alive, [&] { fired << QStringLiteral("tick"); });
+        delete doomed;
+        s.advance(299);
+        QCOMPARE(fired, (QStringList{"100", "tick"}));
+        s.cancel(tick);
+        s.advance(1);
+        QCOMPARE(fired, (QStringList{"100", "tick", "300"}));
+        QCOMPARE(s.pending(), 0);
+    }
+
+    void qtScheduler_firesAndNeverRunsForDeadContext()
+    {
+        QtScheduler s;
+        QObject alive;
+        auto* doomed = new QObject;
+        bool ranAlive = false;
+        bool ranDead = false;
+        s.singleShot(1, &alive, [&] { ranAlive = true; });
+        s.singleShot(1, doomed, [&] { ranDead = true; });
+        delete doomed;
+        QTRY_VERIFY_WITH_TIMEOUT(ranAlive, 2000);
+        QVERIFY(!ranDead);
+    }
+
+    void qtClipboard_roundTripsText()
+    {
+        QtClipboard clipboard;
+        QString error = QStringLiteral("not called");
+        clipboard.writeText(QStringLiteral("héllo wörld"), [&](const QString& e) { error = e; });
+        QCOMPARE(error, QString());
+        QCOMPARE(*clipboard.readText().value, QStringLiteral("héllo wörld"));
+    }
+
+    void urlLauncher_handsOnlyAbsoluteWebAndMailAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://en.wiktionary.org/wiki/cat" << true;
+        QTest::newRow("http") << "http://example.org/" << true;
+        QTest::newRow("mailto") << "mailto:someone@example.org" << true;
+        QTest::newRow("relative subject target") << "subject3" << false;
+        QTest::newRow("relative path") << "../etc/passwd" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("custom scheme") << "javascript:alert(1)" << false;
+        QTest::newRow("no host") << "https:///path" << false;
+    }
+    void urlLauncher_handsOnlyAbsoluteWebAndMailAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        UrlSink sink;
+        for (const char* scheme : {"https", "http", "mailto", "file", "javascript"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &sink, "handle");
+        test::RecordingLog log;
+        SystemUrlLauncher launcher(log);
+        QCOMPARE(launcher.open(QUrl(address)), opened);
+        QCOMPARE(sink.urls.size(), opened ? 1u : 0u);
+        QCOMPARE(log.lines.size(), opened ? 0 : 1);
+        for (const char* scheme : {"https", "http", "mailto", "file", "javascript"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    void trimmed_usesTheUnicodeSetWithNel()
+    {
+        const QString text = QString::fromUtf8("\u0085\u00A0\uFEFF\u3000 a b\t\u2028\u205F");
+        QCOMPARE(text::trimmed(text), QStringLiteral("a b"));
+        QVERIFY(!text::isPatternSpace(0x85));
+        QVERIFY(text::isPatternSpace(0xFEFF));
+    }
+
+    void markTerm_isLiteralCaseInsensitiveAndKeepsCase_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("keeps case") << "Great green grass" << "Gr" << "`Gr`eat `gr`een `gr`ass";
+        QTest::newRow("metacharacters") << "a+b a.b axb" << "a.b" << "a+b `a.b` axb";
+        QTest::newRow("unicode case") << "l'été" << "ÉTÉ" << "l'`été`";
+        QTest::newRow("no overlap") << "aaa" << "aa" << "`aa`a";
+        QTest::newRow("empty term") << "text" << "" << "text";
+        QTest::newRow("clip target") << "[x](a1.mp3)" << "mp3" << "[x](a1.`mp3`)";
+    }
+    void markTerm_isLiteralCaseInsensitiveAndKeepsCase()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, term);
+        QFETCH(QString, marked);
+        QCOMPARE(text::markTerm(text, term), marked);
+    }
+
+private:
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+QTEST_MAIN(PlatformTests)
+#include "platform_tests.moc"
