@@ -43,6 +43,14 @@ QObject* Navigator::pushOverlay(Overlay kind)
     return entry;
 }
 
+void Navigator::pushOverlay(QObject* overlay)
+{
+    if (!overlay)
+        return;
+    stack_.emplace_back(overlay);
+    emit pushed(overlay);
+}
+
 void Navigator::pop()
 {
     prune();

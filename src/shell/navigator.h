@@ -39,6 +39,8 @@ public:
     bool pushRoute(const QString& name);
     // Pushes an overlay built by the overlay builder (a plain object when there is none).
     QObject* pushOverlay(Overlay kind);
+    // Pushes an overlay that its caller built (a screen's own search dialog, say).
+    void pushOverlay(QObject* overlay);
     // Closes the topmost entry (never the root). An entry whose parent is this navigator
     // is deleted; others belong to whoever built them, who hears `popped`.
     void pop();
