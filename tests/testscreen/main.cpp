@@ -1,0 +1,13 @@
+#include "answer_key_tests.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+// One executable for the folder: every test class runs in turn.
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    int failed = 0;
+    AnswerKeyTests answerKey;
+    failed += QTest::qExec(&answerKey, argc, argv);
+    return failed;
+}
