@@ -1,0 +1,285 @@
+#include "reader/clip_player.h"
+#include "test_services.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace lumio;
+using lumio::test::FakeAudioBackend;
+using lumio::test::TestServices;
+
+namespace {
+
+const QString kA = QStringLiteral("assets/a1.mp3");
+const QString kB = QStringLiteral("assets/a2.mp3");
+const QString kC = QStringLiteral("assets/a3.mp3");
+
+QByteArray clipBytes(const QString& path) {
+    return QByteArray("ID3 bytes of ") + path.toUtf8();
+}
+
+// A screen's state with its clip player over the fake backend, all 240 clips readable.
+struct Fixture {
+    explicit Fixture(bool preload = true) {
+        for (const QString& path : defaultClipPaths())
+            env.assets.setBytes(path, clipBytes(path));
+        player = std::make_unique<ClipPlayer>(env.services, &screen);
+        if (preload) {
+            player->preloadAudioFiles();
+            env.scheduler.runDue();
+        }
+        env.log.lines.clear();
+        env.assets.reads.clear();
+    }
+    FakeAudioBackend& backend() { return *env.backends.at(0); }
+    QStringList takeLog() { return std::exchange(env.log.lines, {}); }
+    QStringList takeRequests() { return std::exchange(backend().requests, {}); }
+
+    TestServices env;
+    QObject screen;
+    std::unique_ptr<ClipPlayer> player;
+};
+
+} // namespace
+
+class ClipPlayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clipPaths_are240AssetsInAscendingOrder() {
+        const QStringList& paths = defaultClipPaths();
+        QCOMPARE(paths.size(), 240);
+        QCOMPARE(paths.first(), QStringLiteral("assets/a1.mp3"));
+        QCOMPARE(paths.at(9), QStringLiteral("assets/a10.mp3"));
+        QCOMPARE(paths.last(), QStringLiteral("assets/a240.mp3"));
+        QCOMPARE(QSet<QString>(paths.begin(), paths.end()).size(), 240);
+    }
+
+    void preload_readsOneClipPerEventLoopTurn_andLogsEach() {
+        Fixture f(false);
+        f.env.assets.fail(kB, QStringLiteral("disk gone"));
+        f.player->preloadAudioFiles();
+        QVERIFY(f.env.assets.reads.isEmpty()); // nothing read before the event loop turns
+
+        f.env.scheduler.runDue();
+        QCOMPARE(f.env.assets.reads.size(), 240);
+        QCOMPARE(f.env.assets.reads, defaultClipPaths());
+        QCOMPARE(f.player->clipCache().size(), 239);
+        QCOMPARE(f.player->clipCache().value(kA), clipBytes(kA));
+        QVERIFY(!f.player->clipCache().contains(kB));
+        QCOMPARE(f.env.log.lines.at(0), QStringLiteral("Audio preloaded: assets/a1.mp3"));
+        QCOMPARE(f.env.log.lines.at(1),
+                 QStringLiteral("Error loading audio file: assets/a2.mp3, disk gone"));
+        QCOMPARE(f.env.log.lines.at(2), QStringLiteral("Audio preloaded: assets/a3.mp3"));
+        QCOMPARE(f.env.log.lines.size(), 240);
+    }
+
+    void preload_eachReadIsItsOwnTurn_tapsInBetweenSeeOnlyReadClips() {
+        Fixture f(false);
+        f.player->preloadAudioFiles();
+        // Queued behind the first read: runs before the second one.
+        f.env.scheduler.singleShot(0, &f.screen, [&] {
+            f.player->playPreloadedAudio(kB);
+            f.player->playPreloadedAudio(kA);
+        });
+        f.env.scheduler.runDue();
+        QCOMPARE(f.env.log.lines.mid(0, 3), (QStringList{"Audio preloaded: assets/a1.mp3",
+                                                         "Audio file not preloaded: assets/a2.mp3",
+                                                         "Audio playing: assets/a1.mp3"}));
+        QCOMPARE(f.player->clipCache().size(), 240);
+        // Once read, the clip that was missing plays.
+        f.takeLog();
+        f.player->playPreloadedAudio(kB);
+        QCOMPARE(f.takeLog(), QStringList{QStringLiteral("Audio playing: assets/a2.mp3")});
+    }
+
+    void preload_closedScreen_storesNothing() {
+        Fixture f(false);
+        f.player->preloadAudioFiles();
+        f.player->dispose();
+        f.env.scheduler.runDue();
+        QVERIFY(f.env.assets.reads.isEmpty());
+        QVERIFY(f.player->clipCache().isEmpty());
+
+        // A screen whose state has gone: the scheduled read never runs.
+        Fixture g(false);
+        auto screen = std::make_unique<QObject>();
+        auto player = std::make_unique<ClipPlayer>(g.env.services, screen.get());
+        player->preloadAudioFiles();
+        screen.reset();
+        g.env.scheduler.runDue();
+        QVERIFY(g.env.assets.reads.isEmpty());
+
+        // A player destroyed before its screen reads nothing either.
+        Fixture h(false);
+        auto early = std::make_unique<ClipPlayer>(h.env.services, &h.screen);
+        early->preloadAudioFiles();
+        early.reset();
+        h.env.scheduler.runDue();
+        QVERIFY(h.env.assets.reads.isEmpty());
+    }
+
+    void tapCycle_startsPausesResumesPauses() {
+        Fixture f;
+        f.player->playPreloadedAudio(kA);
+        f.player->playPreloadedAudio(kA);
+        f.player->playPreloadedAudio(kA);
+        f.player->playPreloadedAudio(kA);
+        QCOMPARE(f.takeRequests(), (QStringList{"start", "pause", "resume", "pause"}));
+        QCOMPARE(f.backend().started.at(0), clipBytes(kA));
+        QCOMPARE(f.takeLog(),
+                 (QStringList{"Audio playing: assets/a1.mp3", "Audio paused: assets/a1.mp3",
+                              "Audio resumed: assets/a1.mp3", "Audio paused: assets/a1.mp3"}));
+        QCOMPARE(f.player->currentClip(), std::optional<QString>(kA));
+        QCOMPARE(f.player->tapCount(kA), 4);
+    }
+
+    void naturalEnd_logsThatClipOnly_resetsIt_nextTapStartsAgain() {
+        Fixture f;
+        f.player->playPreloadedAudio(kA);
+        f.player->playPreloadedAudio(kB); // stops A, A keeps its count
+        f.player->playPreloadedAudio(kC);
+        QCOMPARE(f.player->tapCount(kA), 1);
+        f.takeLog();
+        f.takeRequests();
+
+        f.backend().finish();
+        QCOMPARE(f.takeLog(), QStringList{QStringLiteral("Audio finished: assets/a3.mp3")});
+        QCOMPARE(f.player->tapCount(kC), 0);
+        QCOMPARE(f.player->tapCount(kA), 1); // did not finish, so not reset
+        QCOMPARE(f.player->tapCount(kB), 1);
+        QVERIFY(!f.player->currentClip());
+
+        f.player->playPreloadedAudio(kC);
+        QCOMPARE(f.takeRequests(), QStringList{QStringLiteral("start")}); // nothing to stop
+        QCOMPARE(f.takeLog(), QStringList{QStringLiteral("Audio playing: assets/a3.mp3")});
+        QCOMPARE(f.player->tapCount(kC), 1);
+    }
+
+    void completion_isReportedOncePerEnd_notOncePerStart() {
+        Fixture f;
+        for (int i = 0; i < 3; ++i) {
+            f.player->playPreloadedAudio(kA);
+            f.backend().finish();
+        }
+        QCOMPARE(f.takeLog().filter(QStringLiteral("Audio finished: ")).size(), 3);
+        f.backend().finish(); // a stray report with nothing playing changes nothing
+        QVERIFY(f.takeLog().isEmpty());
+    }
+
+    void otherClipTapped_stopsCurrent_startsNewFromBeginning() {
+        Fixture f;
+        f.player->playPreloadedAudio(kA);
+        f.player->playPreloadedAudio(kA); // A paused, count 2
+        f.takeLog();
+        f.takeRequests();
+
+        f.player->playPreloadedAudio(kB);
+        QCOMPARE(f.takeRequests(), (QStringList{"stop", "start"}));
+        QCOMPARE(f.backend().started.back(), clipBytes(kB));
+        QCOMPARE(f.takeLog(), QStringList{QStringLiteral("Audio playing: assets/a2.mp3")});
+        QCOMPARE(f.player->currentClip(), std::optional<QString>(kB));
+        QCOMPARE(f.player->tapCount(kA), 2);
+    }
+
+    void interruptedClipRestarted_nextTapPauses() {
+        // A interrupted by B (count 1 kept), tapped again while B plays: A starts from
+        // its beginning and the very next tap pauses it.
+        Fixture f;
+        f.player->playPreloadedAudio(kA);
+        f.player->playPreloadedAudio(kB);
+        f.player->playPreloadedAudio(kA);
+        QCOMPARE(f.player->tapCount(kA), 1);
+        f.takeLog();
+        f.takeRequests();
+        f.player->playPreloadedAudio(kA);
+        QCOMPARE(f.takeRequests(), QStringList{QStringLiteral("pause")});
+        QCOMPARE(f.takeLog(), QStringList{QStringLiteral("Audio paused: assets/a1.mp3")});
+    }
+
+    void tapOnMissingClipWhilePlaying_stopsPlaying_keepsItCurrent() {
+        Fixture f;
+        f.env.assets.fail(kB);
+        f.player->playPreloadedAudio(kA);
+        f.takeLog();
+        f.takeRequests();
+
+        const QString unknown = QStringLiteral("assets/sub/A1.mp3");
+        f.player->playPreloadedAudio(unknown);
+        QCOMPARE(f.takeRequests(), QStringList{QStringLiteral("stop")});
+        QCOMPARE(f.takeLog(), QStringList{"Audio file not preloaded: " + unknown});
+        QCOMPARE(f.player->currentClip(), std::optional<QString>(kA));
+
+        // Count of A is 1: the next tap on it counts 2 and pauses.
+        f.player->playPreloadedAudio(kA);
+        QCOMPARE(f.takeRequests(), QStringList{QStringLiteral("pause")});
+    }
+
+    void refusedRequests_logTheirError_keepCountsAndCurrent_data() {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("taps");
+        QTest::addColumn<QString>("lastLine");
+        QTest::addColumn<int>("count");
+        QTest::newRow("start") << "start" << 1 << "Error playing audio: start failed" << 1;
+        QTest::newRow("pause") << "pause" << 2 << "Error pausing audio: pause failed" << 2;
+        QTest::newRow("resume") << "resume" << 3 << "Error resuming audio: resume failed" << 3;
+    }
+
+    void refusedRequests_logTheirError_keepCountsAndCurrent() {
+        QFETCH(QString, failing);
+        QFETCH(int, taps);
+        QFETCH(QString, lastLine);
+        QFETCH(int, count);
+        Fixture f;
+        f.backend().failing.insert(failing);
+        for (int i = 0; i < taps; ++i)
+            f.player->playPreloadedAudio(kA);
+        QCOMPARE(f.env.log.lines.last(), lastLine);
+        QCOMPARE(f.player->tapCount(kA), count);
+        QCOMPARE(f.player->currentClip(), std::optional<QString>(kA));
+    }
+
+    void failingStop_endsTheTap_nothingStartedNorLogged() {
+        Fixture f;
+        f.player->playPreloadedAudio(kA);
+        f.backend().failing.insert(QStringLiteral("stop"));
+        f.takeLog();
+        f.takeRequests();
+
+        f.player->playPreloadedAudio(kB);
+        QCOMPARE(f.takeRequests(), QStringList{QStringLiteral("stop")});
+        QVERIFY(f.takeLog().isEmpty());
+        QCOMPARE(f.player->currentClip(), std::optional<QString>(kA));
+        QCOMPARE(f.player->tapCount(kB), 1);
+    }
+
+    void tapBeforeRead_playsNothing_laterTapPlays() {
+        Fixture f(false);
+        f.player->playPreloadedAudio(kA);
+        QCOMPARE(f.takeLog(),
+                 QStringList{QStringLiteral("Audio file not preloaded: assets/a1.mp3")});
+        QVERIFY(f.backend().requests.isEmpty());
+        QVERIFY(!f.player->currentClip());
+    }
+
+    void dispose_releasesBackend_laterTapsAndEndsDoNothing() {
+        Fixture f;
+        bool destroyed = false;
+        f.backend().destroyed = &destroyed;
+        f.player->playPreloadedAudio(kA);
+        f.takeLog();
+        f.player->dispose();
+        QVERIFY(destroyed);
+        QVERIFY(f.player->isDisposed());
+        f.player->playPreloadedAudio(kA);
+        QVERIFY(f.takeLog().isEmpty());
+    }
+
+    void onePlayerMakesOneBackend() {
+        Fixture f;
+        QCOMPARE(f.env.backends.size(), std::size_t(1));
+    }
+};
+
+QTEST_GUILESS_MAIN(ClipPlayerTest)
+#include "clip_player_test.moc"

@@ -1,0 +1,97 @@
+#include "reader/lookup_addresses.h"
+#include "reader/plain_text.h"
+#include "shell/settings.h"
+
+#include <QTest>
+
+using namespace lumio;
+
+class LookupAddressesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copiedText_givesPlainFormAndSearchAddress_data() {
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QByteArray>("encoded");
+        QTest::newRow("word") << "chat"
+                              << "chat" << QByteArray("chat");
+        QTest::newRow("line break between words")
+            << "bonjour\nmonde"
+            << "bonjour monde" << QByteArray("bonjour%20monde");
+        QTest::newRow("removed marks") << "*mot* _x_ ~y~ `z` |w|"
+                                       << "mot x y z w" << QByteArray("mot%20x%20y%20z%20w");
+        QTest::newRow("superscripts and modifiers")
+            << QString::fromUtf8("1\u00B9 2\u00B2 \u207F\u1D50\u1DA0\u1D39\u1D48\u1D49\u1D4D!")
+            << "1 2 !" << QByteArray("1%202%20!");
+        QTest::newRow("deleted mark inside a space run") << "a \t*\u00A0 b"
+                                                         << "a b" << QByteArray("a%20b");
+        QTest::newRow("unicode space separators")
+            << QString::fromUtf8("a\u2003\u2009b\u3000c\u202Fd\u205Fe\u1680f\u2028g\u2029h\uFEFFi")
+            << "a b c d e f g h i" << QByteArray("a%20b%20c%20d%20e%20f%20g%20h%20i");
+        QTest::newRow("trimmed ends") << " \r\n\u00A0mot\t "
+                                      << "mot" << QByteArray("mot");
+        QTest::newRow("next line is not a run")
+            << "a\u0085b" << QString::fromUtf8("a\u0085b") << QByteArray("a%C2%85b");
+        QTest::newRow("unreserved set") << "AZaz09-_.!~*'()"
+                                        << "AZaz09-.!'()" << QByteArray("AZaz09-.!'()");
+        QTest::newRow("reserved ASCII")
+            << "a&b=c?d/e#f+g%h,i;j:k@l$m\"n<o>p[q]r{s}t^u\\v"
+            << "a&b=c?d/e#f+g%h,i;j:k@l$m\"n<o>p[q]r{s}t^u\\v"
+            << QByteArray("a%26b%3Dc%3Fd%2Fe%23f%2Bg%25h%2Ci%3Bj%3Ak%40l%24m%"
+                          "22n%3Co%3Ep%5Bq%5Dr%7Bs%7Dt%5Eu%5Cv");
+        QTest::newRow("non-ASCII bytes, upper-case hex")
+            << QString::fromUtf8("élève 日本 😀") << QString::fromUtf8("élève 日本 😀")
+            << QByteArray("%C3%A9l%C3%A8ve%20%E6%97%A5%E6%9C%AC%20%F0%9F%98%80");
+        QTest::newRow("only removed characters") << "*_~`|"
+                                                 << "" << QByteArray("");
+    }
+
+    void copiedText_givesPlainFormAndSearchAddress() {
+        QFETCH(QString, copied);
+        QFETCH(QString, plain);
+        QFETCH(QByteArray, encoded);
+        const QString converted = convertToPlainText(copied);
+        QCOMPARE(converted, plain);
+        QCOMPARE(encodeUriComponent(converted), encoded);
+
+        const LookupAddresses a = lookupAddresses(converted, LinkSettings{});
+        QVERIFY(a.search.isValid());
+        QCOMPARE(a.search.toEncoded(), "https://www.bing.com/search?q=" + encoded);
+        QCOMPARE(a.translate.toEncoded(),
+                 "https://translate.google.com/?sl=auto&tl=en&text=" + encoded);
+    }
+
+    void uriComponent_keepsEveryUnreservedCharacter_encodesAllOtherBytes() {
+        QCOMPARE(encodeUriComponent(u"-_.!~*'()"), QByteArray("-_.!~*'()"));
+        QByteArray all;
+        for (int b = 1; b < 0x80; ++b)
+            all += char(b);
+        const QByteArray encoded = encodeUriComponent(QString::fromLatin1(all));
+        QCOMPARE(QByteArray::fromPercentEncoding(encoded), all);
+        QCOMPARE(encoded.count('%'), 127 - 26 - 26 - 10 - 9);
+        QCOMPARE(encodeUriComponent(u"\u007F"), QByteArray("%7F"));
+    }
+
+    void reversoAndWiktionary_ignoreTheText() {
+        const LinkSettings links;
+        for (const QString& text : {QStringLiteral("chat"), QStringLiteral("a b & c")}) {
+            const LookupAddresses a = lookupAddresses(text, links);
+            QCOMPARE(a.reverso, QUrl(QStringLiteral("https://context.reverso.net/translation/")));
+            QCOMPARE(a.wiktionary, QUrl(QStringLiteral("https://www.wiktionary.org/")));
+        }
+    }
+
+    void baseAddresses_comeFromSettings() {
+        LinkSettings links;
+        links.webSearchBase = QStringLiteral("https://search.example");
+        links.translatorBase = QStringLiteral("https://tr.example");
+        const LookupAddresses a = lookupAddresses(QStringLiteral("x y"), links);
+        QCOMPARE(a.search.toEncoded(), QByteArray("https://search.example/search?q=x%20y"));
+        QCOMPARE(a.translate.toEncoded(),
+                 QByteArray("https://tr.example/?sl=auto&tl=en&text=x%20y"));
+    }
+};
+
+QTEST_GUILESS_MAIN(LookupAddressesTest)
+#include "lookup_addresses_test.moc"
