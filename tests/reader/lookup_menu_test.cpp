@@ -1,0 +1,119 @@
+#include "fakes.h"
+#include "reader/lookup_menu.h"
+#include "shell/settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+using namespace lumio;
+using lumio::test::RecordingUrlLauncher;
+
+class LookupMenuTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QWidget* makeWindow() {
+        auto* window = new QWidget;
+        window->setObjectName(QStringLiteral("window"));
+        window->resize(800, 600);
+        window->show();
+        return window;
+    }
+    LookupAddresses addresses() { return lookupAddresses(QStringLiteral("deux mots"), links_); }
+
+    LinkSettings links_;
+
+private slots:
+    void menu_standsAtWindowCentre_withFourEntriesInOrder() {
+        std::unique_ptr<QWidget> window(makeWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        RecordingUrlLauncher urls;
+        QCOMPARE(lookupMenuAnchor(window.get()), QPoint(400, 300));
+        QMenu* menu =
+            showLookupMenu(window.get(), lookupMenuAnchor(window.get()), addresses(), urls);
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
+        QStringList labels;
+        for (QAction* a : menu->actions())
+            labels << a->text();
+        QCOMPARE(labels, (QStringList{"Search", "Translate", "Reverso", "Wiktionary"}));
+        for (QAction* a : menu->actions())
+            QVERIFY(a->isEnabled());
+        QCOMPARE(menu->pos(), window->mapToGlobal(QPoint(400, 300)));
+    }
+
+    void choosingEntry_opensItsAddress_andClosesMenu_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QByteArray>("address");
+        QTest::newRow("Search") << "Search"
+                                << QByteArray("https://www.bing.com/search?q=deux%20mots");
+        QTest::newRow("Translate")
+            << "Translate"
+            << QByteArray("https://translate.google.com/?sl=auto&tl=en&text=deux%20mots");
+        QTest::newRow("Reverso") << "Reverso"
+                                 << QByteArray("https://context.reverso.net/translation/");
+        QTest::newRow("Wiktionary") << "Wiktionary" << QByteArray("https://www.wiktionary.org/");
+    }
+
+    void choosingEntry_opensItsAddress_andClosesMenu() {
+        QFETCH(QString, entry);
+        QFETCH(QByteArray, address);
+        std::unique_ptr<QWidget> window(makeWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        RecordingUrlLauncher urls;
+        QPointer<QMenu> menu =
+            showLookupMenu(window.get(), lookupMenuAnchor(window.get()), addresses(), urls);
+        QAction* action = menu->findChild<QAction*>(QStringLiteral("lookup") + entry);
+        QVERIFY(action);
+        const QRect geometry = menu->actionGeometry(action);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, geometry.center());
+        QCOMPARE(urls.opened.size(), std::size_t(1));
+        QCOMPARE(urls.opened.at(0).toEncoded(), address);
+        QTRY_VERIFY(menu.isNull()); // closed and deleted
+    }
+
+    void escape_closesWithoutOpening() {
+        std::unique_ptr<QWidget> window(makeWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        RecordingUrlLauncher urls;
+        QPointer<QMenu> menu =
+            showLookupMenu(window.get(), lookupMenuAnchor(window.get()), addresses(), urls);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(menu.isNull());
+        QVERIFY(urls.opened.empty());
+    }
+
+    void clickOutside_closesWithoutOpening() {
+        std::unique_ptr<QWidget> window(makeWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        RecordingUrlLauncher urls;
+        QPointer<QMenu> menu = showLookupMenu(window.get(), {400, 300}, addresses(), urls);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        // Through the window system, as a real click arrives, so the popup sees it.
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY(menu.isNull());
+        QVERIFY(urls.opened.empty());
+    }
+
+    void severalMenus_mayStandAtOnce() {
+        std::unique_ptr<QWidget> window(makeWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        RecordingUrlLauncher urls;
+        QPointer<QMenu> first = showLookupMenu(window.get(), {10, 10}, addresses(), urls);
+        QPointer<QMenu> second = showLookupMenu(window.get(), {400, 300}, addresses(), urls);
+        QVERIFY(first && second);
+        QCOMPARE(window->findChildren<QMenu*>(QStringLiteral("lookupMenu")).size(), 2);
+    }
+
+    void noWindow_opensNothing() {
+        RecordingUrlLauncher urls;
+        QVERIFY(!showLookupMenu(nullptr, {}, addresses(), urls));
+    }
+};
+
+QTEST_MAIN(LookupMenuTest)
+#include "lookup_menu_test.moc"
