@@ -1,0 +1,186 @@
+#include "subject/subject_state.h"
+
+#include "markdown/link_dispatch.h"
+#include "platform/clipboard.h"
+#include "platform/debug_log.h"
+#include "platform/notices.h"
+#include "shell/content_repository.h"
+#include "shell/loading_transition.h"
+#include "shell/navigator.h"
+#include "shell/services.h"
+
+#include <QPointer>
+
+namespace lumio {
+namespace {
+
+const QString kNoStatistics = QStringLiteral("No statistics available to copy");
+const QString kStatisticsCopied = QStringLiteral("Statistics copied to Clipboard");
+const QString kNoHitNotice = QStringLiteral("\u274C\u274C\u274C");
+
+bool isOdd(qint64 count) {
+    return count % 2 != 0;
+}
+
+} // namespace
+
+SubjectState::SubjectState(Services& services, const SubjectEntry& entry, QObject* parent)
+    : QObject(parent)
+    , services_(services)
+    , entry_(entry)
+    , leftText_(services.content.getContent(entry.leftPath))
+    , rightText_(services.content.getContent(entry.rightPath))
+    , clipPlayer_(std::make_unique<ClipPlayer>(services, this))
+    , clipboardWatch_(std::make_unique<ClipboardWatch>(
+          services, this, [this](const QString& plain) { emit lookupRequested(plain); })) {}
+
+SubjectState::~SubjectState() {
+    dispose();
+}
+
+void SubjectState::initState() {
+    if (!disposed_)
+        clipboardWatch_->start();
+}
+
+void SubjectState::afterFirstFrame() {
+    if (framed_ || disposed_)
+        return;
+    framed_ = true;
+    clipPlayer_->preloadAudioFiles();
+}
+
+void SubjectState::dispose() {
+    if (disposed_)
+        return;
+    disposed_ = true;
+    clipboardWatch_->stop();
+    clipPlayer_->dispose();
+}
+
+bool SubjectState::isMounted() const {
+    return services_.navigator.isMounted(this);
+}
+
+void SubjectState::update() {
+    emit changed();
+}
+
+void SubjectState::requestLeftTap() {
+    executeWithLoading(services_, this, [this] { handleLeftTap(); });
+}
+
+void SubjectState::requestRightTap() {
+    executeWithLoading(services_, this, [this] { handleRightTap(); });
+}
+
+void SubjectState::handleLeftTap() {
+    ++rightPaneHidden_;
+    fontSize_ = isOdd(rightPaneHidden_) ? kHiddenFontSize : kShownFontSize;
+    update();
+}
+
+void SubjectState::handleRightTap() {
+    ++leftPaneHidden_;
+    fontSize_ = isOdd(leftPaneHidden_) ? kHiddenFontSize : kShownFontSize;
+    update();
+}
+
+void SubjectState::submitSearch(const QString& query) {
+    executeWithLoading(services_, this, [this, query] { searchMarkdown(query); });
+}
+
+void SubjectState::searchMarkdown(const QString& query) {
+    searchTerm_ = query;
+    if (query.isEmpty()) {
+        update();
+        return;
+    }
+    const SearchRun run = performSearch(query);
+    if (run.found()) {
+        const QString outcome = run.outcome();
+        logSearch(query, outcome);
+        showResultDialog(outcome);
+        return;
+    }
+    logSearch(query, kNoHitOutcome);
+    if (isMounted()) {
+        services_.notices.clearAll();
+        services_.notices.show(Notice{kNoHitNotice, kNoHitNoticeMs, true});
+    }
+    update();
+}
+
+SearchRun SubjectState::performSearch(const QString& query) const {
+    const bool leftHidden = isOdd(leftPaneHidden_);
+    const bool rightHidden = isOdd(rightPaneHidden_);
+    const QString* left = nullptr;
+    const QString* right = nullptr;
+    if (!leftHidden && !rightHidden) {
+        left = &leftText_;
+        right = &rightText_;
+    } else if (rightHidden) {
+        left = &leftText_; // also when the left pane is hidden as well
+    } else {
+        right = &rightText_;
+    }
+    return lumio::performSearch(query, searchTerm_, left, right);
+}
+
+void SubjectState::logSearch(const QString& query, const QString& outcome) {
+    searchLog_ += statisticsEntry(query, outcome);
+}
+
+void SubjectState::showResultDialog(const QString& text) {
+    panelVisible_ = true;
+    resultText_ = text;
+    panelOffset_ = QPointF(0, 0);
+    update();
+}
+
+void SubjectState::closeResultPanel() {
+    panelVisible_ = false;
+    update();
+}
+
+void SubjectState::dragPanel(QPointF delta) {
+    panelOffset_ += delta;
+    update();
+}
+
+void SubjectState::copySearchStatsToClipboard() {
+    if (searchLog_.isEmpty()) {
+        services_.notices.show(Notice{kNoStatistics});
+        return;
+    }
+    QPointer<SubjectState> self(this);
+    Services& services = services_;
+    services_.clipboard.writeText(searchLog_, [self, &services](const QString& error) {
+        if (!error.isEmpty()) {
+            services.log.write(QStringLiteral("Error copying statistics: ") + error);
+            return;
+        }
+        if (self && services.navigator.isMounted(self))
+            services.notices.show(Notice{kStatisticsCopied});
+    });
+    searchLog_.clear();
+    update();
+}
+
+void SubjectState::goBack() {
+    copySearchStatsToClipboard();
+    if (services_.navigator.isTopmost(this))
+        services_.navigator.pop();
+}
+
+void SubjectState::handleMarkdownLink(const std::optional<QString>& target) {
+    lumio::handleMarkdownLink(target, services_,
+                              [this](const QString& clipPath) { playPreloadedAudio(clipPath); });
+}
+
+void SubjectState::playPreloadedAudio(const QString& clipPath) {
+    if (!disposed_)
+        clipPlayer_->playPreloadedAudio(clipPath);
+}
+
+} // namespace lumio
