@@ -1,4 +1,5 @@
 #include "answer_key_tests.h"
+#include "report_tests.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -9,5 +10,7 @@ int main(int argc, char** argv) {
     int failed = 0;
     AnswerKeyTests answerKey;
     failed += QTest::qExec(&answerKey, argc, argv);
+    ReportTests report;
+    failed += QTest::qExec(&report, argc, argv);
     return failed;
 }

@@ -1,0 +1,169 @@
+#include "testscreen/test_state.h"
+
+#include "markdown/link_dispatch.h"
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/notices.h"
+#include "reader/document_search.h"
+#include "shell/content_repository.h"
+#include "shell/loading_transition.h"
+#include "shell/navigator.h"
+#include "shell/services.h"
+#include "testscreen/answer_key.h"
+#include "testscreen/test_report.h"
+
+#include <QPointer>
+
+namespace lumio {
+namespace {
+
+// A search without hits: "❌❌❌" for three seconds, in the emoji font.
+const Notice kMissNotice{QStringLiteral("\u274C\u274C\u274C"), 3000, true};
+
+} // namespace
+
+QString testTextPath(int n) {
+    return QStringLiteral("assets/md/Test") + QString::number(n) + QStringLiteral("_L.md");
+}
+
+QString answerTextPath(int n) {
+    return QStringLiteral("assets/md/Test") + QString::number(n) + QStringLiteral("_R.md");
+}
+
+TestState::TestState(Services& services, AnswerSlots& expectedAnswers, QObject* parent)
+    : QObject(parent)
+    , services_(services)
+    , expectedAnswers_(expectedAnswers)
+    , clips_(services, this)
+    , leftText_(services.content.getContent(testTextPath(1)))
+    , rightText_(services.content.getContent(answerTextPath(1))) {}
+
+TestState::~TestState() {
+    dispose();
+}
+
+void TestState::initState() {
+    loadData(answerTextPath(1));
+}
+
+void TestState::firstFrameDrawn() {
+    if (firstFrameSeen_ || disposed_)
+        return;
+    firstFrameSeen_ = true;
+    clips_.preloadAudioFiles();
+}
+
+void TestState::dispose() {
+    if (disposed_)
+        return;
+    disposed_ = true;
+    clips_.dispose();
+}
+
+void TestState::chooseTestText(int n) {
+    leftText_ = services_.content.getContent(testTextPath(n));
+    emit changed();
+}
+
+void TestState::chooseAnswerText(int n) {
+    loadData(answerTextPath(n));
+}
+
+void TestState::loadData(const QString& path) {
+    rightText_ = services_.content.getContent(path);
+    loadStrings();
+    emit changed();
+}
+
+void TestState::loadStrings() {
+    expectedAnswers_.loadStrings(rightText_);
+}
+
+void TestState::submitSearch(const QString& query) {
+    searchField_ = query;
+    QPointer<TestState> self(this);
+    executeWithLoading(services_, this, [self, query] {
+        if (self)
+            self->searchMarkdown(query);
+    });
+}
+
+void TestState::searchMarkdown(const QString& query) {
+    searchTerm_ = query;
+    if (query.isEmpty()) {
+        emit changed();
+        return;
+    }
+    const SearchRun run = performSearch(query, searchTerm_, &leftText_, &rightText_);
+    if (run.found()) {
+        logSearch(query);
+        showResultDialog(run.outcome());
+        return;
+    }
+    ++missCount_;
+    if (isMounted()) {
+        services_.notices.clearAll();
+        services_.notices.show(kMissNotice);
+    }
+    emit changed();
+}
+
+void TestState::logSearch(const QString& query) {
+    searchLog_ += QStringLiteral("- ") + query + QLatin1Char('\n');
+}
+
+void TestState::showResultDialog(const QString& text) {
+    panelVisible_ = true;
+    resultText_ = text;
+    panelOffset_ = QPointF();
+    emit changed();
+}
+
+void TestState::closeResultPanel() {
+    panelVisible_ = false;
+    emit changed();
+}
+
+void TestState::moveResultPanel(QPointF delta) {
+    panelOffset_ += delta;
+    emit changed();
+}
+
+void TestState::copySearchStatsToClipboard() {
+    const TestReport report =
+        makeTestReport(expectedAnswers_, searchLog_, missCount_, services_.clock.now());
+    QPointer<TestState> self(this);
+    Notices& notices = services_.notices;
+    const int score = report.score;
+    const QString stamp = report.timeStamp;
+    services_.clipboard.writeText(report.text, [self, &notices, score,
+                                                stamp](const QString& error) {
+        if (!error.isEmpty() || !self || !self->isMounted())
+            return;
+        notices.show({resultNoticeText(score, self->missCount_, stamp), kResultNoticeMs, false});
+    });
+    searchLog_.clear();
+    emit changed();
+}
+
+void TestState::leave() {
+    copySearchStatsToClipboard();
+    if (services_.navigator.isTopmost(this))
+        services_.navigator.pop();
+}
+
+void TestState::handleMarkdownLink(const std::optional<QString>& target) {
+    lumio::handleMarkdownLink(target, services_,
+                              [this](const QString& clipPath) { playPreloadedAudio(clipPath); });
+}
+
+void TestState::playPreloadedAudio(const QString& clipPath) {
+    clips_.playPreloadedAudio(clipPath);
+    emit changed();
+}
+
+bool TestState::isMounted() const {
+    return !disposed_ && services_.navigator.isMounted(this);
+}
+
+} // namespace lumio
