@@ -1,0 +1,86 @@
+#include "markdown/block_objects.h"
+
+#include "markdown/document_properties.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextDocument>
+
+namespace lumio {
+
+namespace {
+
+constexpr double kUnsetWidth = 600;
+// A code line is drawn up to this many characters; the sideways-scrolling editor shows the rest.
+constexpr qsizetype kDrawnCharacters = 2000;
+
+double availableWidth(const QTextDocument* doc, const QTextFormat& format) {
+    const double width = doc->textWidth() > 0 ? doc->textWidth() : kUnsetWidth;
+    const double indent = format.doubleProperty(docprop::kObjectIndent);
+    return qMax(0.0, width - 2 * doc->documentMargin() - indent - 1);
+}
+
+void drawCode(QPainter* painter, const QRectF& rect, const QTextFormat& format) {
+    const double inset = format.doubleProperty(docprop::kBoxInset);
+    painter->fillRect(rect, format.colorProperty(docprop::kBoxColor));
+    const QTextCharFormat chars = format.toCharFormat();
+    const QFont font = chars.font();
+    const QFontMetricsF metrics(font);
+    painter->save();
+    painter->setClipRect(rect.adjusted(inset, 0, -inset, 0), Qt::IntersectClip);
+    painter->setFont(font);
+    const QStringList lines = format.stringProperty(docprop::kCodeText).split(u'\n');
+    double y = rect.top() + inset;
+    const QBrush background = chars.background();
+    for (const QString& line : lines) {
+        const QString shown = line.left(kDrawnCharacters);
+        if (background.style() != Qt::NoBrush && !shown.isEmpty()) {
+            painter->fillRect(
+                QRectF(rect.left() + inset, y, metrics.horizontalAdvance(shown), metrics.height()),
+                background);
+        }
+        painter->setPen(chars.foreground().color());
+        painter->drawText(QPointF(rect.left() + inset, y + metrics.ascent()), shown);
+        y += metrics.lineSpacing();
+        if (y > rect.bottom())
+            break;
+    }
+    painter->restore();
+}
+
+} // namespace
+
+BlockObjects::BlockObjects(QObject* parent)
+    : QObject(parent) {}
+
+void BlockObjects::install(QTextDocument* doc) {
+    auto* handler = new BlockObjects(doc);
+    doc->documentLayout()->registerHandler(docprop::kRuleObject, handler);
+    doc->documentLayout()->registerHandler(docprop::kCodeObject, handler);
+}
+
+double codeBoxHeight(const QFont& font, int lines, double inset) {
+    const QFontMetricsF metrics(font);
+    return qMax(1, lines) * metrics.lineSpacing() + 2 * inset;
+}
+
+QSizeF BlockObjects::intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) {
+    const double width = availableWidth(doc, format);
+    if (format.objectType() == docprop::kRuleObject)
+        return {width, format.doubleProperty(docprop::kRuleThickness)};
+    return {width,
+            codeBoxHeight(format.toCharFormat().font(), format.intProperty(docprop::kCodeLines),
+                          format.doubleProperty(docprop::kBoxInset))};
+}
+
+void BlockObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                              const QTextFormat& format) {
+    if (format.objectType() == docprop::kRuleObject) {
+        painter->fillRect(rect, format.colorProperty(docprop::kBoxColor));
+        return;
+    }
+    drawCode(painter, rect, format);
+}
+
+} // namespace lumio

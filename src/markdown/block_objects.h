@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QTextObjectInterface>
+
+class QTextDocument;
+
+namespace lumio {
+
+// Draws the blocks a document cannot lay out itself: the thematic break (a line across
+// the text) and the code box (a fixed-height box whose lines never wrap; the pane puts a
+// sideways-scrolling editor over it).
+class BlockObjects final : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+    Q_DISABLE_COPY_MOVE(BlockObjects)
+
+public:
+    explicit BlockObjects(QObject* parent = nullptr);
+
+    // Registers the handlers on `doc`'s layout; the document owns them.
+    static void install(QTextDocument* doc);
+
+    QSizeF intrinsicSize(QTextDocument* doc, int posInDocument, const QTextFormat& format) override;
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int posInDocument,
+                    const QTextFormat& format) override;
+};
+
+// The height of a code box with `lines` lines in `font` and `inset` around them.
+double codeBoxHeight(const QFont& font, int lines, double inset);
+
+} // namespace lumio

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "markdown/style_sheet.h"
+
+#include <QString>
+#include <QTextDocument>
+#include <memory>
+#include <vector>
+
+namespace lumio {
+
+class AssetReader;
+
+// A stretch of the document [first, last] (character positions, inclusive).
+struct TextRange {
+    int first = 0;
+    int last = 0;
+    bool contains(int pos) const { return pos >= first && pos <= last; }
+};
+
+// A built pane document, with what the view needs beside it.
+struct BuiltDocument {
+    std::unique_ptr<QTextDocument> document;
+    std::vector<TextRange> items;  // every list item and footnote, including its nested blocks
+    std::vector<int> codeBlocks;   // position of each code box's object character
+    std::vector<int> markerBlocks; // position of each block that carries list markers
+};
+
+// Limits that keep any input cheap to lay out.
+inline constexpr int kMaxNesting = 32;
+inline constexpr int kMaxTableColumns = 64;
+inline constexpr int kMaxTableCells = 10000;
+
+// Builds the document that shows `markdown` in `sheet`. Images are read from `assets`;
+// without one, an image shows its alternative text.
+BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, AssetReader* assets);
+
+// The document's text as shown, one line per block: list markers, task boxes, footnote
+// numbers, image fallbacks and code lines included.
+QString documentPlainText(const QTextDocument& doc);
+
+} // namespace lumio

@@ -1,0 +1,287 @@
+#include "markdown/markdown_view.h"
+
+#include "markdown/code_boxes.h"
+#include "markdown/marker_painter.h"
+#include "markdown/selection_units.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace lumio {
+
+MarkdownView::MarkdownView(QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , codeBoxes_(new CodeBoxes(this)) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setSelectable(false);
+    built_ = buildDocument({}, sheet_, nullptr);
+}
+
+MarkdownView::~MarkdownView() = default;
+
+void MarkdownView::setMarkdown(const QString& renderedText, const StyleSheet& sheet) {
+    if (hasText_ && renderedText == text_ && sheet == sheet_)
+        return;
+    text_ = renderedText;
+    sheet_ = sheet;
+    hasText_ = true;
+    rebuild();
+}
+
+void MarkdownView::setInsets(const QMargins& insets) {
+    if (insets == insets_)
+        return;
+    insets_ = insets;
+    relayout();
+    viewport()->update();
+}
+
+QMargins MarkdownView::insets() const {
+    return insets_;
+}
+
+void MarkdownView::setSelectable(bool selectable) {
+    selectable_ = selectable;
+    if (!selectable)
+        setSelection(-1, -1);
+    viewport()->setCursor(selectable ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+bool MarkdownView::isSelectable() const {
+    return selectable_;
+}
+
+void MarkdownView::setAssetReader(AssetReader* assets) {
+    if (assets == assets_)
+        return;
+    assets_ = assets;
+    if (hasText_)
+        rebuild();
+}
+
+int MarkdownView::relayoutCount() const {
+    return relayouts_;
+}
+
+int MarkdownView::rebuildCount() const {
+    return rebuilds_;
+}
+
+const QTextDocument* MarkdownView::document() const {
+    return built_.document.get();
+}
+
+int MarkdownView::contentHeight() const {
+    return qCeil(built_.document->size().height()) + insets_.top() + insets_.bottom();
+}
+
+void MarkdownView::rebuild() {
+    codeBoxes_->reset();
+    anchor_ = position_ = -1;
+    built_ = buildDocument(text_, sheet_, assets_);
+    ++rebuilds_;
+    laidOutWidth_ = -1;
+    relayout();
+    viewport()->update();
+}
+
+void MarkdownView::relayout() {
+    const double width = qMax(1, viewport()->width() - insets_.left() - insets_.right());
+    if (width != laidOutWidth_) {
+        laidOutWidth_ = width;
+        built_.document->setTextWidth(width);
+        built_.document->size(); // lays out the whole text now, not on first paint
+        ++relayouts_;
+    }
+    updateScrollRange();
+    placeCodeBoxes();
+}
+
+void MarkdownView::updateScrollRange() {
+    QScrollBar* bar = verticalScrollBar();
+    bar->setPageStep(viewport()->height());
+    bar->setSingleStep(40);
+    bar->setRange(0, qMax(0, contentHeight() - viewport()->height()));
+}
+
+QPointF MarkdownView::documentOrigin() const {
+    return {double(insets_.left()), double(insets_.top() - verticalScrollBar()->value())};
+}
+
+QPointF MarkdownView::toDocument(const QPoint& viewportPos) const {
+    return QPointF(viewportPos) - documentOrigin();
+}
+
+int MarkdownView::positionAt(const QPoint& viewportPos) const {
+    return built_.document->documentLayout()->hitTest(toDocument(viewportPos), Qt::FuzzyHit);
+}
+
+QString MarkdownView::anchorAt(const QPoint& viewportPos) const {
+    return built_.document->documentLayout()->anchorAt(toDocument(viewportPos));
+}
+
+void MarkdownView::placeCodeBoxes() {
+    const QRectF visible(toDocument(QPoint(0, 0)), QSizeF(viewport()->size()));
+    codeBoxes_->update(built_, visible, documentOrigin(), selectable_);
+}
+
+void MarkdownView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    const QPointF origin = documentOrigin();
+    painter.translate(origin);
+    const QRectF visible(-origin, QSizeF(viewport()->size()));
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = visible;
+    context.palette = palette();
+    context.palette.setColor(QPalette::Text, sheet_.base.color.value_or(Qt::black));
+    if (anchor_ >= 0 && position_ >= 0 && anchor_ != position_) {
+        QTextCursor selection(built_.document.get());
+        selection.setPosition(anchor_);
+        selection.setPosition(position_, QTextCursor::KeepAnchor);
+        QAbstractTextDocumentLayout::Selection s;
+        s.cursor = selection;
+        s.format.setBackground(palette().brush(QPalette::Highlight));
+        s.format.setForeground(palette().brush(QPalette::HighlightedText));
+        context.selections.push_back(s);
+    }
+    built_.document->documentLayout()->draw(&painter, context);
+    paintMarkers(painter, built_, sheet_, visible);
+}
+
+void MarkdownView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void MarkdownView::scrollContentsBy(int, int) {
+    placeCodeBoxes();
+    viewport()->update();
+}
+
+void MarkdownView::setSelection(int anchor, int position) {
+    if (anchor == anchor_ && position == position_)
+        return;
+    anchor_ = anchor;
+    position_ = position;
+    viewport()->update();
+}
+
+QString MarkdownView::selectedText() const {
+    if (anchor_ < 0 || position_ < 0 || anchor_ == position_)
+        return {};
+    QTextCursor c(built_.document.get());
+    c.setPosition(anchor_);
+    c.setPosition(position_, QTextCursor::KeepAnchor);
+    QString text = c.selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text;
+}
+
+void MarkdownView::selectUnitAt(int pos) {
+    const TextRange unit = selectionUnit(built_, pos);
+    setSelection(unit.first, unit.last);
+}
+
+void MarkdownView::copySelection() const {
+    const QString text = selectedText();
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
+}
+
+void MarkdownView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    pressed_ = true;
+    dragged_ = false;
+    pressPos_ = event->position().toPoint();
+    pressHref_ = anchorAt(pressPos_);
+    selecting_ = selectable_;
+    if (selecting_) {
+        const int pos = positionAt(pressPos_);
+        setSelection(pos, pos);
+    }
+}
+
+void MarkdownView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (!pressed_) {
+        const bool overLink = !anchorAt(pos).isEmpty();
+        viewport()->setCursor(overLink ? Qt::PointingHandCursor
+                                       : (selectable_ ? Qt::IBeamCursor : Qt::ArrowCursor));
+        return;
+    }
+    if ((pos - pressPos_).manhattanLength() >= QApplication::startDragDistance())
+        dragged_ = true;
+    if (selecting_ && dragged_)
+        setSelection(anchor_, clampToUnit(built_, anchor_, positionAt(pos)));
+}
+
+void MarkdownView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    pressed_ = false;
+    selecting_ = false;
+    if (!dragged_ && !pressHref_.isEmpty() && anchorAt(event->position().toPoint()) == pressHref_)
+        emit linkActivated(pressHref_);
+}
+
+void MarkdownView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!selectable_ || event->button() != Qt::LeftButton)
+        return;
+    const int pos = positionAt(event->position().toPoint());
+    QTextCursor word(built_.document.get());
+    word.setPosition(pos);
+    word.select(QTextCursor::WordUnderCursor);
+    const TextRange unit = selectionUnit(built_, pos);
+    setSelection(qBound(unit.first, word.anchor(), unit.last),
+                 qBound(unit.first, word.position(), unit.last));
+}
+
+void MarkdownView::keyPressEvent(QKeyEvent* event) {
+    if (selectable_ && event->matches(QKeySequence::SelectAll)) {
+        selectUnitAt(anchor_ >= 0 ? anchor_ : 0);
+        return;
+    }
+    if (selectable_ && event->matches(QKeySequence::Copy)) {
+        copySelection();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void MarkdownView::contextMenuEvent(QContextMenuEvent* event) {
+    if (!selectable_)
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("selectionMenu"));
+    QAction* copy = menu.addAction(tr("Copy"), this, &MarkdownView::copySelection);
+    copy->setEnabled(!selectedText().isEmpty());
+    const int pos = anchor_ >= 0 ? anchor_ : positionAt(event->pos());
+    menu.addAction(tr("Select All"), this, [this, pos] { selectUnitAt(pos); });
+    menu.exec(event->globalPos());
+}
+
+bool MarkdownView::viewportEvent(QEvent* event) {
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+} // namespace lumio

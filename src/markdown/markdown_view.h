@@ -1,0 +1,96 @@
+#pragma once
+
+#include "markdown/document_builder.h"
+#include "markdown/style_sheet.h"
+
+#include <QAbstractScrollArea>
+#include <QMargins>
+#include <QString>
+
+class QTextDocument;
+
+namespace lumio {
+
+class AssetReader;
+class CodeBoxes;
+
+// A read-only pane that shows one rendered Markdown text: it builds the document from the
+// text and sheet, lays it out at its width, scrolls itself and adds what a document cannot
+// draw (list markers, task boxes, sideways-scrolling code boxes, block-bounded selection).
+class MarkdownView final : public QAbstractScrollArea {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MarkdownView)
+
+public:
+    explicit MarkdownView(QWidget* parent = nullptr);
+    ~MarkdownView() override;
+
+    // Rebuilds the document only when text or sheet differ by value from what it shows.
+    void setMarkdown(const QString& renderedText, const StyleSheet& sheet);
+    // Space around the content, scrolled with it. Only a width change re-lays out the text.
+    void setInsets(const QMargins& insets);
+    QMargins insets() const;
+    // Subject panes: true; home and test panes: false.
+    void setSelectable(bool selectable);
+    bool isSelectable() const;
+    // Images come only from here; nullptr shows their alt text.
+    void setAssetReader(AssetReader* assets);
+
+    // The view scrolls itself: screens move (or animate) verticalScrollBar().
+    int relayoutCount() const;
+    int rebuildCount() const;
+    const QTextDocument* document() const;
+    QString selectedText() const;
+    // Height of the whole content including the insets.
+    int contentHeight() const;
+
+signals:
+    // A tap (press and release without a drag) on a link, or on an image inside a link.
+    void linkActivated(const QString& encodedTarget);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+    void relayout();
+    void updateScrollRange();
+    QPointF documentOrigin() const; // where the document's top-left lies in the viewport
+    QPointF toDocument(const QPoint& viewportPos) const;
+    int positionAt(const QPoint& viewportPos) const;
+    QString anchorAt(const QPoint& viewportPos) const;
+    void setSelection(int anchor, int position);
+    void selectUnitAt(int pos);
+    void copySelection() const;
+    void placeCodeBoxes();
+
+    QString text_;
+    StyleSheet sheet_;
+    bool hasText_ = false;
+    BuiltDocument built_;
+    QMargins insets_{16, 16, 16, 16};
+    bool selectable_ = false;
+    AssetReader* assets_ = nullptr;
+    int relayouts_ = 0;
+    int rebuilds_ = 0;
+    double laidOutWidth_ = -1;
+    int anchor_ = -1;
+    int position_ = -1;
+    bool pressed_ = false;
+    bool dragged_ = false;
+    bool selecting_ = false;
+    QPoint pressPos_;
+    QString pressHref_;
+    CodeBoxes* codeBoxes_ = nullptr;
+};
+
+} // namespace lumio
