@@ -1,0 +1,205 @@
+#include "clean_library.h"
+#include "diagnostic.h"
+#include "key_lines.h"
+#include "library_check.h"
+#include "mp3_probe.h"
+#include "utf8_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lumio::check;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(LUMIO_FIXTURES);
+
+QString fixture(const QString& name) {
+    return QDir(kFixtures).filePath(name);
+}
+
+QStringList expectedLines(const QString& fixtureDir) {
+    QFile f(QDir(fixtureDir).filePath(QStringLiteral("expected")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    lines.removeAll(QString());
+    return lines;
+}
+
+QStringList formatted(const Findings& findings) {
+    QStringList lines;
+    for (const Diagnostic& d : findings.all())
+        lines << formatDiagnostic(d, QStringLiteral("assets"));
+    return lines;
+}
+
+} // namespace
+
+class CheckTests final : public QObject {
+    Q_OBJECT
+
+private:
+    // A clean library in a fresh folder, with the named fixture laid over it.
+    QString libraryWith(QTemporaryDir& dir, const QString& fixtureName) {
+        const QString assets = dir.filePath(QStringLiteral("assets"));
+        if (!lumio::test::writeCleanLibrary(assets,
+                                            fixture(QStringLiteral("check-clean/clip.mp3"))))
+            return {};
+        if (!lumio::test::applyFixture(fixture(fixtureName), assets))
+            return {};
+        return assets;
+    }
+
+private slots:
+    void fixture_reportsExactlyItsFaults_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& name :
+             QDir(kFixtures).entryList({QStringLiteral("check-*")}, QDir::Dirs))
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void fixture_reportsExactlyItsFaults() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString assets = libraryWith(dir, name);
+        QVERIFY(!assets.isEmpty());
+        const QStringList actual = formatted(checkLibrary(assets));
+        const QStringList expected = expectedLines(fixture(name));
+        if (actual != expected)
+            qWarning().noquote() << "got:\n" + actual.join(u'\n');
+        QCOMPARE(actual, expected);
+    }
+
+    void diagnostic_isCompilerStyle_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("shownDir");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("error with line")
+            << 41 << true << "assets"
+            << "assets/md/Sub3_R.md:41: error: clip a241.mp3 does not exist";
+        QTest::newRow("warning, whole file")
+            << 0 << false << "/srv/lib/assets"
+            << "/srv/lib/assets/md/Sub3_R.md: warning: clip a241.mp3 does not exist";
+    }
+
+    void diagnostic_isCompilerStyle() {
+        QFETCH(int, line);
+        QFETCH(bool, error);
+        QFETCH(QString, shownDir);
+        QFETCH(QString, expected);
+        const Diagnostic d{QStringLiteral("assets/md/Sub3_R.md"), line,
+                           error ? Severity::Error : Severity::Warning,
+                           QStringLiteral("clip a241.mp3 does not exist")};
+        QCOMPARE(formatDiagnostic(d, shownDir), expected);
+    }
+
+    void utf8Fault_isFoundAtItsFirstBadByte_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("offset"); // -1: well-formed
+        QTest::addColumn<int>("line");
+        QTest::newRow("ascii and emoji")
+            << QByteArray("ok \xF0\x9F\x98\x80\n\xE2\x82\x81}") << -1 << 0;
+        QTest::newRow("latin-1 byte") << QByteArray("one\ncaf\xE9\n") << 7 << 2;
+        QTest::newRow("stray continuation") << QByteArray("\x80") << 0 << 1;
+        QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF") << 1 << 1;
+        QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << 0 << 1;
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << 0 << 1;
+        QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << 0 << 1;
+        QTest::newRow("cut off at the end") << QByteArray("\n\n\xE2\x82") << 2 << 3;
+    }
+
+    void utf8Fault_isFoundAtItsFirstBadByte() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, offset);
+        QFETCH(int, line);
+        const auto fault = findUtf8Fault(bytes);
+        QCOMPARE(fault.has_value(), offset >= 0);
+        if (fault) {
+            QCOMPARE(fault->offset, offset);
+            QCOMPARE(fault->line, line);
+        }
+    }
+
+    void nearKeyLine_namesWhatIsWrong_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("key line") << "# 12} Paris"
+                                  << "";
+        QTest::newRow("key line, tab, indented") << "  #\t12}\tParis  "
+                                                 << "";
+        QTest::newRow("plain heading") << "# Answers"
+                                       << "";
+        QTest::newRow("paragraph label") << "12} Paris"
+                                         << "";
+        QTest::newRow("no space after mark") << "#12} x"
+                                             << "no space after \"#\"";
+        QTest::newRow("two spaces after mark") << "#  12} x"
+                                               << "more than one space after \"#\"";
+        QTest::newRow("space before brace") << "# 12 } x"
+                                            << "space before \"}\"";
+        QTest::newRow("no space after brace") << "# 12}x"
+                                              << "no space after \"}\"";
+        QTest::newRow("level 2") << "## 3} x"
+                                 << "it is a level-2 heading; key lines begin with one \"#\"";
+        QTest::newRow("no answer") << "# 4}   "
+                                   << "no answer after \"}\"";
+        QTest::newRow("number too large")
+            << "# 99999999999999999999} x"
+            << "its number 99999999999999999999 is too large for any slot";
+    }
+
+    void nearKeyLine_namesWhatIsWrong() {
+        QFETCH(QString, line);
+        QFETCH(QString, fault);
+        QCOMPARE(nearKeyLineFault(line), fault);
+    }
+
+    void mp3Probe_acceptsOnlyDecodableAudio() {
+        QFile clip(fixture(QStringLiteral("check-clean/clip.mp3")));
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        const QByteArray good = clip.readAll();
+        QCOMPARE(mp3DecodeFault(good), QString());
+        QVERIFY(!mp3DecodeFault(QByteArray()).isEmpty());
+        QVERIFY(!mp3DecodeFault(QByteArray("ID3 but then only words, no audio at all")).isEmpty());
+        QVERIFY(!mp3DecodeFault(QByteArray(4096, '\0')).isEmpty());
+    }
+
+    void exitStatus_followsErrorsAndTheStrictOption_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<int>("status");
+        QTest::newRow("clean") << "check-clean" << true << 0;
+        QTest::newRow("warnings only") << "check-unlinked-clip" << false << 0;
+        QTest::newRow("warnings only, strict") << "check-unlinked-clip" << true << 1;
+        QTest::newRow("errors") << "check-missing-text" << false << 1;
+    }
+
+    void exitStatus_followsErrorsAndTheStrictOption() {
+        QFETCH(QString, name);
+        QFETCH(bool, strict);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        const QString assets = libraryWith(dir, name);
+        QVERIFY(!assets.isEmpty());
+        QProcess checker;
+        checker.setWorkingDirectory(dir.path());
+        QStringList args;
+        if (strict)
+            args << QStringLiteral("--warnings-as-errors");
+        checker.start(QStringLiteral(LUMIO_CHECK_EXE), args); // default folder: ./assets
+        QVERIFY(checker.waitForFinished(60000));
+        QCOMPARE(checker.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(checker.exitCode(), status);
+        const QStringList printed =
+            QString::fromUtf8(checker.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(printed, expectedLines(fixture(name)));
+    }
+};
+
+QTEST_GUILESS_MAIN(CheckTests)
+#include "check_tests.moc"
