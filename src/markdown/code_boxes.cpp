@@ -19,7 +19,7 @@ QRectF objectRect(const QTextDocument& doc, int position) {
         return {};
     const QRectF rect = doc.documentLayout()->blockBoundingRect(block);
     const QTextLine line = block.layout()->lineAt(0);
-    const QPointF origin = rect.topLeft() - block.layout()->boundingRect().topLeft();
+    const QPointF origin = rect.topLeft();
     return {origin.x() + line.x(), origin.y() + line.y(), line.naturalTextWidth(), line.height()};
 }
 

@@ -389,6 +389,9 @@ void Builder::exitQuote() {
     if (!c.shown)
         return;
     --shownDepth_;
+    if (!pendingMarkers_.empty())
+        startBlock(blockFormat(), runs_.rootFormat());
+    collapseFreshBlock();
     cursor_ = c.frame->parentFrame()->lastCursorPosition();
     fresh_ = true;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace lumio {
 
@@ -171,15 +172,30 @@ void walkMarkdown(const QString& markdown, MarkdownVisitor& visitor) {
     if (!root)
         return;
     std::unique_ptr<cmark_iter, IterDeleter> iter(cmark_iter_new(root.get()));
-    int depth = 0;
+    // Open ancestors of the current node; only the parser knows which nodes get an exit
+    // event, so depth comes from parent links.
+    std::vector<cmark_node*> open{root.get()};
     int blockLine = 0;
     int linesInBlock = 0; // line ends passed inside the current block
     MarkdownNode node;
     for (cmark_event_type ev; (ev = cmark_iter_next(iter.get())) != CMARK_EVENT_DONE;) {
         cmark_node* cur = cmark_iter_get_node(iter.get());
+        if (cur == root.get())
+            continue;
+        if (ev == CMARK_EVENT_ENTER) {
+            cmark_node* parent = cmark_node_parent(cur);
+            while (open.size() > 1 && open.back() != parent)
+                open.pop_back();
+        } else {
+            while (open.size() > 1 && open.back() != cur)
+                open.pop_back();
+            if (open.size() > 1)
+                open.pop_back();
+        }
         node = MarkdownNode{};
         node.kind = kindOf(cur);
         node.leaf = isLeaf(node.kind);
+        node.depth = static_cast<int>(open.size()) - 1;
         const int line = cmark_node_get_start_line(cur);
         const bool inlineNode =
             (cmark_node_get_type(cur) & CMARK_NODE_TYPE_MASK) == CMARK_NODE_TYPE_INLINE;
@@ -188,19 +204,14 @@ void walkMarkdown(const QString& markdown, MarkdownVisitor& visitor) {
             linesInBlock = 0;
         }
         node.line = inlineNode || line <= 0 ? blockLine + linesInBlock : line;
-        if (node.kind == NodeKind::SoftBreak || node.kind == NodeKind::LineBreak)
+        if (ev == CMARK_EVENT_ENTER &&
+            (node.kind == NodeKind::SoftBreak || node.kind == NodeKind::LineBreak))
             ++linesInBlock;
-        if (node.kind == NodeKind::Document)
-            continue;
         describe(cur, node);
         if (ev == CMARK_EVENT_ENTER) {
-            node.depth = depth;
+            open.push_back(cur);
             visitor.enter(node);
-            if (!node.leaf)
-                ++depth;
-        } else if (ev == CMARK_EVENT_EXIT) {
-            --depth;
-            node.depth = depth;
+        } else if (ev == CMARK_EVENT_EXIT && !node.leaf) {
             visitor.exit(node);
         }
     }

@@ -83,7 +83,7 @@ void paintMarkers(QPainter& painter, const BuiltDocument& built, const StyleShee
         const QRectF rect = layout->blockBoundingRect(block);
         if (rect.bottom() < visible.top() || rect.top() > visible.bottom())
             continue;
-        const QPointF origin = rect.topLeft() - block.layout()->boundingRect().topLeft();
+        const QPointF origin = rect.topLeft();
         paintBlockMarkers(painter, block, origin, sheet, metrics);
     }
     painter.restore();
