@@ -46,7 +46,7 @@ void TestState::initState() {
     loadData(answerTextPath(1));
 }
 
-void TestState::firstFrameDrawn() {
+void TestState::afterFirstFrame() {
     if (firstFrameSeen_ || disposed_)
         return;
     firstFrameSeen_ = true;
@@ -124,7 +124,7 @@ void TestState::closeResultPanel() {
     emit changed();
 }
 
-void TestState::moveResultPanel(QPointF delta) {
+void TestState::dragPanel(QPointF delta) {
     panelOffset_ += delta;
     emit changed();
 }
@@ -146,7 +146,7 @@ void TestState::copySearchStatsToClipboard() {
     emit changed();
 }
 
-void TestState::leave() {
+void TestState::goBack() {
     copySearchStatsToClipboard();
     if (services_.navigator.isTopmost(this))
         services_.navigator.pop();

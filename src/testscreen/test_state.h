@@ -42,9 +42,11 @@ public:
     TestState(Services& services, AnswerSlots& expectedAnswers, QObject* parent = nullptr);
     ~TestState() override;
 
-    // Reads the key of test 1; the view calls `firstFrameDrawn` once it has painted.
+    // Reads the key of test 1; call once when the screen is inserted.
     void initState();
-    void firstFrameDrawn();
+    // Starts reading the clips; call right after the screen's first frame (runs once).
+    void afterFirstFrame();
+    // Releases the player; nothing of the screen runs after.
     void dispose();
 
     qint64 missCount() const { return missCount_; }
@@ -79,12 +81,12 @@ public:
     void logSearch(const QString& query);
     void showResultDialog(const QString& text);
     void closeResultPanel();
-    void moveResultPanel(QPointF delta);
+    void dragPanel(QPointF delta);
 
     // The back arrow: puts the report on the clipboard and empties the learner's text.
     void copySearchStatsToClipboard();
     // The back arrow's whole action: the report, then the screen closes at once.
-    void leave();
+    void goBack();
 
     void handleMarkdownLink(const std::optional<QString>& target);
     void playPreloadedAudio(const QString& clipPath);

@@ -1,5 +1,6 @@
 #include "answer_key_tests.h"
 #include "report_tests.h"
+#include "state_tests.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -12,5 +13,7 @@ int main(int argc, char** argv) {
     failed += QTest::qExec(&answerKey, argc, argv);
     ReportTests report;
     failed += QTest::qExec(&report, argc, argv);
+    StateTests state;
+    failed += QTest::qExec(&state, argc, argv);
     return failed;
 }

@@ -28,7 +28,7 @@ QString learnerPart(const QString& report) {
 QString numberedKey(int count, const QString& prefix = "answer ") {
     QString text = "Key of the test\n";
     for (int n = 1; n <= count; ++n)
-        text += QString("# %1} %2%1\n").arg(n).arg(prefix);
+        text += QString("# %1} %2%3\n").arg(n).arg(prefix).arg(n);
     return text;
 }
 
@@ -39,7 +39,7 @@ void ReportTests::leaving_writesTheExampleReportByteForByte() {
                          {"assets/md/Test1_R.md", "# 1} Paris\n# 2} Rome\n"}});
     f.search("paris");
     f.search("nowhere");
-    f.state->leave();
+    f.state->goBack();
 
     QStringList lines{"EXPECTED RESULTS:", "- Paris", "- Rome"};
     for (int n = 3; n <= 100; ++n)
@@ -59,7 +59,9 @@ void ReportTests::leaving_writesTheExampleReportByteForByte() {
     QCOMPARE(lines.size(), 114);
     QCOMPARE(f.world.clipboard.text, lines.join('\n') + '\n');
 
-    QVERIFY(f.world.notices.current().has_value());
+    // The result waits behind the miss notice, which goes after its three seconds.
+    QCOMPARE(f.world.notices.current()->text, kCrosses);
+    f.world.scheduler.advance(3000);
     QCOMPARE(f.world.notices.current()->text,
              "YOUR RESULT: 99/100. " + kCrosses + "=1. Date & Time: 2024-05-01 14:03:09");
     QCOMPARE(f.world.notices.current()->durationMs, 900000);
@@ -152,13 +154,14 @@ void ReportTests::leaving_judgesAnswers() {
     for (const QString& q : queries)
         f.search(q);
     QCOMPARE(f.state->missCount(), misses);
-    f.state->leave();
+    f.state->goBack();
 
     const QString report = f.world.clipboard.text;
     QCOMPARE(learnerPart(report), learnerText);
     QCOMPARE(missingPart(report), missing);
     QVERIFY(report.contains("\n" + kCrosses + "=" + QString::number(misses) + "\n\n"));
     QVERIFY(report.contains("\nYOUR RESULT:\n" + QString::number(score) + "/100\n"));
+    f.world.scheduler.advance(3000); // a miss notice goes first
     QVERIFY(f.world.notices.current()->text.startsWith("YOUR RESULT: " + QString::number(score) +
                                                        "/100. " + kCrosses + "=" +
                                                        QString::number(misses) + ". "));
@@ -166,7 +169,7 @@ void ReportTests::leaving_judgesAnswers() {
 
 void ReportTests::noKey_givesHundredEmptyLinesAndFullScore() {
     TestScreenFixture f({{"assets/md/Test1_R.md", "1} No key in this text.\n# Title\n"}});
-    f.state->leave();
+    f.state->goBack();
     QStringList dashes;
     for (int n = 0; n < 100; ++n)
         dashes << "- ";
@@ -178,7 +181,7 @@ void ReportTests::noKey_givesHundredEmptyLinesAndFullScore() {
 void ReportTests::nothingMissing_leavesMissingListEmpty() {
     TestScreenFixture f({{"assets/md/Test1_R.md", "# 1} Paris\n"}});
     f.search("Paris");
-    f.state->leave();
+    f.state->goBack();
     QVERIFY(f.world.clipboard.text.contains("\n\nMISSING TEXT:\n\n" + kCrosses + "=0\n\n"));
 }
 
@@ -198,7 +201,7 @@ void ReportTests::timeStamp_isZeroPaddedLocalTime() {
     QFETCH(QString, stamp);
     TestScreenFixture f;
     f.world.clock.time = time;
-    f.state->leave();
+    f.state->goBack();
     QVERIFY(f.world.clipboard.text.endsWith("\nDate & Time:\n" + stamp + "\n"));
     QVERIFY(f.world.notices.current()->text.endsWith(". Date & Time: " + stamp));
 }
@@ -219,7 +222,7 @@ void ReportTests::leaving_emptiesLearnerText_keepsMissCount() {
 void ReportTests::leaving_withoutSearch_stillReplacesClipboard() {
     TestScreenFixture f;
     f.world.clipboard.text = "something the learner copied";
-    f.state->leave();
+    f.state->goBack();
     QVERIFY(f.world.clipboard.text.startsWith("EXPECTED RESULTS:\n"));
     QCOMPARE(f.world.navigator.depth(), 1);
 }
@@ -227,7 +230,7 @@ void ReportTests::leaving_withoutSearch_stillReplacesClipboard() {
 void ReportTests::resultNotice_waitsBehindShownNotice_andStaysFifteenMinutes() {
     TestScreenFixture f;
     f.world.notices.show({"Earlier notice", 4000, false});
-    f.state->leave();
+    f.state->goBack();
     QCOMPARE(f.world.notices.current()->text, "Earlier notice");
     QCOMPARE(f.world.notices.waiting(), 1);
     f.world.scheduler.advance(4000);
@@ -242,7 +245,7 @@ void ReportTests::failedWrite_showsNoNotice() {
     TestScreenFixture f({{"assets/md/Test1_R.md", "# 1} Paris\n"}});
     f.search("paris");
     f.world.clipboard.writeError = "clipboard busy";
-    f.state->leave();
+    f.state->goBack();
     QVERIFY(!f.world.notices.current().has_value());
     QVERIFY(f.state->searchLog().isEmpty());
     QCOMPARE(f.world.navigator.depth(), 1);
@@ -251,7 +254,7 @@ void ReportTests::failedWrite_showsNoNotice() {
 void ReportTests::writeCompletingAfterClose_showsNoNotice() {
     TestScreenFixture f;
     f.world.clipboard.deferWrites = true;
-    f.state->leave();
+    f.state->goBack();
     f.world.clipboard.completeWrites();
     QVERIFY(!f.world.notices.current().has_value());
     QVERIFY(f.world.clipboard.text.startsWith("EXPECTED RESULTS:\n"));
@@ -262,7 +265,7 @@ void ReportTests::changedAnswerText_judgesEarlierAnswersAgainstNewKey() {
                          {"assets/md/Test2_R.md", "# 1} paris\n# 2} Berlin\n# 3} Oslo\n"}});
     f.search("Paris");
     f.state->chooseAnswerText(2);
-    f.state->leave();
+    f.state->goBack();
     const QString report = f.world.clipboard.text;
     QVERIFY(report.startsWith("EXPECTED RESULTS:\n- paris\n- Berlin\n- Oslo\n- \n"));
     QCOMPARE(missingPart(report), "- Berlin\n- Oslo");
