@@ -7,3 +7,7 @@ target_sources(lumio_core PRIVATE
   ${media_dir}/lookup_addresses.h ${media_dir}/lookup_addresses.cpp)
 target_sources(lumio_ui PRIVATE
   ${media_dir}/lookup_menu.h ${media_dir}/lookup_menu.cpp)
+# The real sound output needs Qt Multimedia and libmpg123, which only lumio_ui links.
+target_sources(lumio_ui PRIVATE
+  ${media_dir}/mp3_decoder.h ${media_dir}/mp3_decoder.cpp
+  ${media_dir}/qt_audio_backend.h ${media_dir}/qt_audio_backend.cpp)

@@ -1,0 +1,122 @@
+#include "audio_pulse_daemon.h"
+#include "reader/mp3_decoder.h"
+#include "reader/qt_audio_backend.h"
+
+#include <QAudioDevice>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMediaDevices>
+#include <QTest>
+
+using namespace lumio;
+
+namespace {
+
+QByteArray fixture(const QString& name) {
+    QFile file(QStringLiteral(LUMIO_AUDIO_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString pulseError;
+
+} // namespace
+
+class AudioBackendTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decoder_decodesWholeClipGaplessly() {
+        int rate = 0;
+        int channels = 0;
+        QString error;
+        const QByteArray pcm = Mp3Decoder::decodeAll(fixture("word.mp3"), &rate, &channels, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(rate, 22050);
+        QCOMPARE(channels, 1);
+        // 30890 samples were encoded; what the decoder adds is less than two frames.
+        QVERIFY2(qAbs(pcm.size() / 2 - 30890) < 2 * 1152,
+                 qPrintable(QString::number(pcm.size() / 2)));
+    }
+
+    void decoder_piecewiseEqualsWhole() {
+        const QByteArray mp3 = fixture("word.mp3");
+        const QByteArray whole = Mp3Decoder::decodeAll(mp3, nullptr, nullptr, nullptr);
+        Mp3Decoder decoder(mp3);
+        QVERIFY(decoder.open());
+        QByteArray pieces;
+        while (!decoder.atEnd()) {
+            const qsizetype before = pieces.size();
+            QVERIFY(decoder.decode(pieces, 441));
+            QVERIFY(decoder.atEnd() || pieces.size() - before >= 441);
+        }
+        QCOMPARE(pieces, whole);
+    }
+
+    void notAnMp3_isReportedAsTextByDecoderAndStart_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArray("# not a sound\n").repeated(50);
+        QTest::newRow("zeros") << QByteArray(4096, '\0');
+    }
+
+    void notAnMp3_isReportedAsTextByDecoderAndStart() {
+        QFETCH(QByteArray, bytes);
+        QString error;
+        QVERIFY(Mp3Decoder::decodeAll(bytes, nullptr, nullptr, &error).isEmpty());
+        QVERIFY(!error.isEmpty());
+        QtAudioBackend backend;
+        QVERIFY(!backend.start(bytes).isEmpty());
+        QVERIFY(!backend.pause().isEmpty()); // nothing is playing
+    }
+
+    void realClip_playsPausesResumes_andEndsOnceAfterDraining() {
+        if (!pulseError.isEmpty())
+            QSKIP(qPrintable("no audio server could be started: " + pulseError));
+        QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "the null sink is not seen");
+
+        const QByteArray clip = fixture("word.mp3");
+        const qint64 clipMs = 30890 * 1000 / 22050; // as encoded
+        QtAudioBackend backend;
+        int finished = 0;
+        qint64 finishedAt = -1;
+        QElapsedTimer clock;
+        backend.setFinishedHandler([&] {
+            ++finished;
+            finishedAt = clock.elapsed();
+        });
+
+        clock.start();
+        QCOMPARE(backend.start(clip), QString());
+        QTest::qWait(300);
+        QCOMPARE(backend.pause(), QString());
+        QTest::qWait(400); // paused: the clip does not advance
+        QCOMPARE(finished, 0);
+        QCOMPARE(backend.resume(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 5000);
+        // The end came after the whole clip had played, the pause not counted.
+        QVERIFY2(finishedAt >= clipMs + 400 - 60, qPrintable(QString::number(finishedAt)));
+        QVERIFY2(finishedAt <= clipMs + 400 + 600, qPrintable(QString::number(finishedAt)));
+        QTest::qWait(300);
+        QCOMPARE(finished, 1);
+
+        // Played again from its decoded form, stopped before the end: no completion.
+        QCOMPARE(backend.start(clip), QString());
+        QTest::qWait(200);
+        QCOMPARE(backend.stop(), QString());
+        QTest::qWait(clipMs);
+        QCOMPARE(finished, 1);
+    }
+};
+
+int main(int argc, char** argv) {
+    // The server must exist before the application's audio engine looks for one.
+    PulseDaemon pulse;
+    if (!pulse.start())
+        pulseError = pulse.error();
+    QGuiApplication app(argc, argv);
+    AudioBackendTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "audio_backend_test.moc"
