@@ -78,10 +78,6 @@ bool ClipStream::atEnd() const {
     return clip_->complete() && position_ >= clip_->pcm.size();
 }
 
-qint64 ClipStream::size() const {
-    return clip_->pcm.size();
-}
-
 qint64 ClipStream::bytesAvailable() const {
     return clip_->pcm.size() - position_ + QIODevice::bytesAvailable();
 }
