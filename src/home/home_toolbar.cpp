@@ -1,0 +1,75 @@
+#include "home/home_toolbar.h"
+
+#include "home/home_icon_button.h"
+#include "shell/outlined_button.h"
+#include "shell/theme.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace lumio {
+namespace {
+
+HomeIconButton* iconButton(HomeIconButton::Glyph glyph, int size, const QString& name,
+                           const QString& tip, QWidget* parent) {
+    auto* button = new HomeIconButton(glyph, size, Qt::black, parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    return button;
+}
+
+CustomOutlinedButton* emojiButton(const QString& label, const QString& name, const QString& tip,
+                                  std::function<void()> onPressed, QWidget* parent) {
+    OutlinedButtonStyle style;
+    style.font = theme::emojiFont(theme::kHomeEmojiSize);
+    auto* button = new CustomOutlinedButton(std::move(onPressed), style, label, parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    return button;
+}
+
+} // namespace
+
+HomeToolbar::HomeToolbar(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("homeToolbar"));
+    setAccessibleName(tr("Toolbar"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* search = iconButton(HomeIconButton::Glyph::Magnifier, kMagnifierSize,
+                              QStringLiteral("searchButton"), tr("Search the library"), this);
+    connect(search, &QAbstractButton::clicked, this, &HomeToolbar::searchPressed);
+    auto* books = iconButton(HomeIconButton::Glyph::Book, 24, QStringLiteral("booksButton"),
+                             tr("Wikibooks"), this);
+    connect(books, &QAbstractButton::clicked, this, &HomeToolbar::booksPressed);
+    row->addWidget(search);
+    row->addWidget(books);
+    row->addStretch(1);
+    row->addWidget(emojiButton(
+        QStringLiteral("🎈"), QStringLiteral("vikidiaButton"), tr("Vikidia"),
+        [this] { emit vikidiaPressed(); }, this));
+    row->addSpacing(kEndGap);
+    row->addWidget(emojiButton(
+        QStringLiteral("🏡"), QStringLiteral("homePageButton"), tr("Home page"),
+        [this] { emit homePagePressed(); }, this));
+    row->addSpacing(kEndGap);
+}
+
+QSize HomeToolbar::sizeHint() const {
+    return {QWidget::sizeHint().width(), kHeight};
+}
+
+void HomeToolbar::paintEvent(QPaintEvent*) {
+    // The window colour, slightly see-through: the background image shows behind the bar.
+    QColor bar = palette().color(QPalette::Window);
+    bar.setAlpha(235);
+    QPainter p(this);
+    p.fillRect(rect(), bar);
+    p.fillRect(QRect(0, height() - 1, width(), 1), QColor(0, 0, 0, 30));
+}
+
+} // namespace lumio

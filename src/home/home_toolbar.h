@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+namespace lumio {
+
+class CustomOutlinedButton;
+class HomeIconButton;
+
+// The home screen's top bar: the search magnifier and the book on the left, the "🎈" and
+// "🏡" buttons at the right end. It only reports presses; the screen decides what they do.
+class HomeToolbar final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HomeToolbar)
+
+public:
+    static constexpr int kHeight = 56;
+    static constexpr int kMagnifierSize = 30;
+    static constexpr int kEndGap = 32;
+
+    explicit HomeToolbar(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+signals:
+    void searchPressed();
+    void booksPressed();
+    void vikidiaPressed();
+    void homePagePressed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace lumio

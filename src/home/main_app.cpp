@@ -1,0 +1,138 @@
+#include "home/main_app.h"
+
+#include "home/home_toolbar.h"
+#include "home/library_result_panel.h"
+#include "home/main_app_state.h"
+#include "home/search_dialog.h"
+#include "markdown/markdown_view.h"
+#include "platform/url_launcher.h"
+#include "shell/cover_background.h"
+#include "shell/modal_barrier.h"
+#include "shell/progress_ring.h"
+#include "shell/services.h"
+#include "shell/settings.h"
+#include "shell/theme.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStackedWidget>
+
+namespace lumio {
+
+MainApp::MainApp(Services& services, QWidget* parent)
+    : QWidget(parent)
+    , services_(services)
+    , state_(new MainAppState(services, this)) {
+    setObjectName(QStringLiteral("homeScreen"));
+    setAccessibleName(tr("Home page"));
+    background_ = loadAssetImage(services.assets, backgroundPath());
+
+    textArea_ = new QStackedWidget(this);
+    textArea_->setObjectName(QStringLiteral("homeTextArea"));
+    auto* waitingPage = new QWidget(textArea_);
+    waiting_ = new ProgressRing(services.scheduler, waitingPage);
+    waiting_->setObjectName(QStringLiteral("homeWaiting"));
+    textArea_->addWidget(waitingPage);
+    error_ = new QLabel(errorText(), textArea_);
+    error_->setObjectName(QStringLiteral("homeError"));
+    error_->setAlignment(Qt::AlignCenter);
+    error_->setFont(theme::textFont(theme::kBodyMedium));
+    textArea_->addWidget(error_);
+    text_ = new MarkdownView(textArea_);
+    text_->setObjectName(QStringLiteral("homeText"));
+    text_->setAccessibleName(tr("Home page text"));
+    text_->setSelectable(false);
+    text_->setAssetReader(nullptr);
+    textArea_->addWidget(text_);
+    connect(text_, &MarkdownView::linkActivated, state_, [this](const QString& target) {
+        state_->handleMarkdownLink(target.isEmpty() ? std::nullopt
+                                                    : std::optional<QString>(target));
+    });
+
+    toolbar_ = new HomeToolbar(this);
+    const LinkSettings& links = services.links;
+    UrlLauncher& urls = services.urls;
+    connect(toolbar_, &HomeToolbar::searchPressed, this, &MainApp::openSearch);
+    connect(toolbar_, &HomeToolbar::booksPressed, this, [&] { urls.open(links.stBooks); });
+    connect(toolbar_, &HomeToolbar::vikidiaPressed, this, [&] { urls.open(links.vikidia); });
+    connect(toolbar_, &HomeToolbar::homePagePressed, this, [&] { urls.open(links.home); });
+
+    panel_ = new LibraryResultPanel(this);
+    panel_->hide();
+    connect(panel_, &LibraryResultPanel::closePressed, state_, &MainAppState::closePanel);
+    connect(panel_, &LibraryResultPanel::dragged, state_, &MainAppState::dragPanel);
+
+    connect(state_, &MainAppState::changed, this, &MainApp::redraw);
+    state_->loadMarkdown();
+    redraw();
+}
+
+void MainApp::openSearch() {
+    if (state_->isSearchDialogOpen())
+        return;
+    ModalBarrier* dialog = makeHomeSearchDialog(*state_);
+    state_->openSearchDialog(dialog);
+    if (!state_->isSearchDialogOpen()) {
+        delete dialog;
+        return;
+    }
+    // The field takes the keyboard as soon as the dialog stands.
+    if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("homeSearchField")))
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+void MainApp::redraw() {
+    switch (state_->textState()) {
+    case MainAppState::TextState::Pending:
+        textArea_->setCurrentIndex(0);
+        break;
+    case MainAppState::TextState::Failed:
+        textArea_->setCurrentWidget(error_);
+        break;
+    case MainAppState::TextState::Ready:
+        text_->setMarkdown(state_->homeText(), StyleSheet::home());
+        textArea_->setCurrentWidget(text_);
+        break;
+    }
+    panel_->setLabels(state_->resultLabels());
+    panel_->setVisible(state_->panelVisible());
+    placeParts();
+}
+
+void MainApp::placeParts() {
+    toolbar_->setGeometry(0, 0, width(), HomeToolbar::kHeight);
+    textArea_->setGeometry(0, kTextTop, width(), std::max(0, height() - kTextTop));
+    const QSize ring = waiting_->sizeHint();
+    waiting_->setGeometry((textArea_->width() - ring.width()) / 2,
+                          (textArea_->height() - ring.height()) / 2, ring.width(), ring.height());
+    if (state_->panelVisible()) {
+        panel_->place(size(), state_->panelOffset());
+        panel_->raise();
+    }
+    toolbar_->raise();
+    if (state_->panelVisible())
+        panel_->raise();
+}
+
+void MainApp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    scaledBackground_ = QPixmap();
+    placeParts();
+}
+
+void MainApp::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (background_.isNull())
+        return;
+    // Scaling a large image is the costly part of a paint; it is done once per size.
+    if (scaledBackground_.size() != size()) {
+        const QRectF source = coverSource(background_.size(), size());
+        scaledBackground_ = background_.copy(source.toAlignedRect())
+                                .scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    p.drawPixmap(0, 0, scaledBackground_);
+}
+
+} // namespace lumio

@@ -1,0 +1,58 @@
+#include "shell/application.h"
+
+#include "home/main_app.h"
+#include "home/main_app_state.h"
+#include "platform/file_asset_reader.h"
+#include "shell/app_theme.h"
+#include "shell/navigator.h"
+#include "shell/notice_queue.h"
+#include "shell/services.h"
+
+#include <QApplication>
+#include <QLocale>
+
+namespace lumio {
+
+Application::Application(int& argc, char** argv)
+    : app_(std::make_unique<QApplication>(argc, argv)) {
+    QCoreApplication::setApplicationName(QStringLiteral("lumio"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lumio.Lumio"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+Application::~Application() {
+    window_.reset();
+    services_.reset();
+}
+
+bool Application::start(ScreenMaker makeScreen, AudioBackendFactory audio) {
+    assetDir_ = FileAssetReader::locateAssetDir(QCoreApplication::applicationDirPath());
+    assets_ = std::make_unique<FileAssetReader>(assetDir_);
+
+    const Read<bool> preload = content_.preloadAllContent(*assets_);
+    if (!preload.ok()) {
+        log_.write(preload.error);
+        return false;
+    }
+    // Landscape orientation is all a desktop window has; there is nothing to ask for.
+
+    applyTheme(*app_, assetDir_, log_);
+
+    notices_ = std::make_unique<NoticeQueue>(scheduler_);
+    navigator_ = std::make_unique<Navigator>(log_);
+    services_ = std::make_unique<Services>(Services{*assets_, scheduler_, clipboard_, urls_,
+                                                    std::move(audio), clock_, log_, *notices_,
+                                                    *navigator_, content_, links_});
+    window_ = std::make_unique<MainWindow>(*services_, *notices_, std::move(makeScreen));
+    auto* home = new MainApp(*services_, window_->screenHost());
+    home_ = home;
+    window_->setHome(BuiltScreen{home, home->state()});
+    window_->show();
+    return true;
+}
+
+int Application::exec() {
+    return QApplication::exec();
+}
+
+} // namespace lumio

@@ -1,0 +1,152 @@
+#include "shell/main_window.h"
+
+#include "shell/loading_dialog.h"
+#include "shell/modal_barrier.h"
+#include "shell/notice_bar.h"
+#include "shell/services.h"
+
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <algorithm>
+
+namespace lumio {
+
+MainWindow::MainWindow(Services& services, NoticeQueue& notices, ScreenMaker makeScreen,
+                       QWidget* parent)
+    : QWidget(parent)
+    , services_(services)
+    , makeScreen_(std::move(makeScreen)) {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Lumio"));
+    setMinimumSize(kMinimumSize);
+    resize(kDefaultSize);
+
+    stack_ = new QStackedWidget(this);
+    stack_->setObjectName(QStringLiteral("screenStack"));
+    noticeBar_ = new NoticeBar(notices, this);
+    connect(noticeBar_, &NoticeBar::relayoutWanted, this, &MainWindow::placeNoticeBar);
+
+    Navigator& navigator = services_.navigator;
+    navigator.setRouteBuilder([this](const Route& route) { return buildRoute(route); });
+    navigator.setOverlayBuilder([this](Overlay kind) { return buildOverlay(kind); });
+    connect(&navigator, &Navigator::pushed, this, &MainWindow::onPushed);
+    connect(&navigator, &Navigator::popped, this, &MainWindow::onPopped);
+}
+
+MainWindow::~MainWindow() {
+    // The navigator outlives the window; it must not call back into it.
+    services_.navigator.setRouteBuilder({});
+    services_.navigator.setOverlayBuilder({});
+    disconnect(&services_.navigator, nullptr, this, nullptr);
+}
+
+QWidget* MainWindow::screenHost() const {
+    return stack_;
+}
+
+QWidget* MainWindow::currentScreen() const {
+    return stack_->currentWidget();
+}
+
+void MainWindow::setHome(BuiltScreen home) {
+    if (!home.widget)
+        return;
+    QObject* state = home.state ? home.state : home.widget;
+    stack_->addWidget(home.widget);
+    screens_.insert(screens_.begin(), Entry{state, home.widget});
+    services_.navigator.setRoot(state);
+    showTopScreen();
+}
+
+QObject* MainWindow::buildRoute(const Route& route) {
+    if (!makeScreen_)
+        return nullptr;
+    const BuiltScreen built = makeScreen_(route, services_, stack_);
+    if (!built.widget)
+        return nullptr;
+    QObject* state = built.state ? built.state : built.widget;
+    stack_->addWidget(built.widget);
+    screens_.push_back(Entry{state, built.widget});
+    return state;
+}
+
+QObject* MainWindow::buildOverlay(Overlay kind) {
+    if (kind == Overlay::Loading)
+        return makeLoadingOverlay(services_.scheduler, this);
+    return nullptr;
+}
+
+void MainWindow::onPushed(QObject* entry) {
+    const bool isScreen = std::any_of(screens_.begin(), screens_.end(),
+                                      [entry](const Entry& e) { return e.state.data() == entry; });
+    if (isScreen) {
+        showTopScreen();
+        return;
+    }
+    auto* overlay = qobject_cast<QWidget*>(entry);
+    if (!overlay || (overlay->parentWidget() && overlay->parentWidget() != this))
+        return;
+    if (!overlay->parentWidget())
+        overlay->setParent(this);
+    overlays_.emplace_back(overlay);
+    overlay->setGeometry(rect());
+    overlay->show();
+    overlay->raise();
+}
+
+void MainWindow::onPopped(QObject* entry) {
+    // Compare addresses only: another listener may already have deleted the entry.
+    for (auto it = screens_.begin(); it != screens_.end(); ++it) {
+        if (it->state.data() != entry || it == screens_.begin())
+            continue;
+        if (QWidget* widget = it->widget) {
+            stack_->removeWidget(widget);
+            widget->deleteLater();
+        }
+        screens_.erase(it);
+        showTopScreen();
+        return;
+    }
+    for (auto it = overlays_.begin(); it != overlays_.end(); ++it) {
+        if (it->data() != entry)
+            continue;
+        if (QWidget* overlay = *it) {
+            overlay->hide();
+            overlay->deleteLater();
+        }
+        overlays_.erase(it);
+        return;
+    }
+}
+
+void MainWindow::showTopScreen() {
+    screens_.erase(std::remove_if(screens_.begin(), screens_.end(),
+                                  [](const Entry& e) { return e.widget.isNull(); }),
+                   screens_.end());
+    if (screens_.empty())
+        return;
+    QWidget* top = screens_.back().widget;
+    stack_->setCurrentWidget(top);
+    if (isVisible())
+        top->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::placeNoticeBar() {
+    if (!noticeBar_->isVisibleTo(this))
+        return;
+    const int height = noticeBar_->hasHeightForWidth() ? noticeBar_->heightForWidth(width())
+                                                       : noticeBar_->sizeHint().height();
+    noticeBar_->setGeometry(0, this->height() - height, width(), height);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    stack_->setGeometry(rect());
+    placeNoticeBar();
+    for (const auto& overlay : overlays_) {
+        if (overlay)
+            overlay->setGeometry(rect());
+    }
+}
+
+} // namespace lumio

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "shell/navigator.h"
+#include "shell/routes.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QStackedWidget;
+
+namespace lumio {
+
+class NoticeBar;
+class NoticeQueue;
+struct Services;
+
+// A screen as the window holds it: the widget it shows and the state object that stands
+// for it on the navigator's stack (the widget itself when it has no separate state).
+struct BuiltScreen {
+    QWidget* widget = nullptr;
+    QObject* state = nullptr;
+};
+
+// Builds the screen of a route as a child of `parent`; an empty result opens nothing.
+using ScreenMaker =
+    std::function<BuiltScreen(const Route& route, Services& services, QWidget* parent)>;
+
+// The application's single window: the screens of the navigator's stack (the topmost
+// shown, filling it), the notice bar along its bottom and the modal overlays over all.
+// Every overlay widget pushed on the navigator without a parent of its own is adopted:
+// shown over the whole window and deleted when it is popped.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
+
+public:
+    static constexpr QSize kDefaultSize{1280, 800};
+    static constexpr QSize kMinimumSize{800, 560};
+
+    MainWindow(Services& services, NoticeQueue& notices, ScreenMaker makeScreen,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The home screen, at the bottom of the stack for the whole run.
+    void setHome(BuiltScreen home);
+    // Where screens are built; the home screen's widget is made a child of it.
+    QWidget* screenHost() const;
+    QWidget* currentScreen() const;
+    NoticeBar* noticeBar() const { return noticeBar_; }
+    int screenCount() const { return static_cast<int>(screens_.size()); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Entry {
+        QPointer<QObject> state;
+        QPointer<QWidget> widget;
+    };
+
+    QObject* buildRoute(const Route& route);
+    QObject* buildOverlay(Overlay kind);
+    void onPushed(QObject* entry);
+    void onPopped(QObject* entry);
+    void placeNoticeBar();
+    void showTopScreen();
+
+    Services& services_;
+    ScreenMaker makeScreen_;
+    QStackedWidget* stack_ = nullptr;
+    NoticeBar* noticeBar_ = nullptr;
+    std::vector<Entry> screens_;
+    std::vector<QPointer<QWidget>> overlays_;
+};
+
+} // namespace lumio

@@ -1,0 +1,195 @@
+# Shared harness for Lumio's end-to-end scripts: the real binary on a private X display.
+#
+# Source it from a script that ctest runs as
+#   bash script.sh <path of the built lumio> <built asset folder>
+# and call, in this order:
+#
+#   e2e_init DISPLAY_NUMBER LUMIO ASSETS
+#       Makes a scratch folder ($E2E_DIR, removed on exit), starts Xvfb on :DISPLAY_NUMBER
+#       (1280x800, 24 bit) and exports DISPLAY. Everything started here is stopped by its
+#       pid when the script exits, whatever the outcome.
+#   e2e_layout [FIXTURE_DIR...]
+#       Lays out $E2E_DIR/app: a copy of the binary as app/lumio and the built asset folder
+#       as app/assets, then copies each fixture folder over app/assets (so a fixture holds
+#       only the files it changes, e.g. md/main.md). Edit app/assets afterwards to remove
+#       or damage files.
+#   e2e_start
+#       Starts app/lumio in the background with stderr in $E2E_STDERR and stdout in
+#       $E2E_STDOUT; its pid is $E2E_PID.
+#   e2e_wait_window [SECONDS]
+#       Waits until a window titled "Lumio" is mapped (default 20 s) and sets $E2E_WINDOW;
+#       fails when the application exits first or the time runs out.
+#   e2e_wait_exit [SECONDS]
+#       Waits for the application to exit and sets $E2E_STATUS to its exit status.
+#   e2e_window_is_mapped
+#       Succeeds when a window titled "Lumio" is mapped right now.
+#   e2e_click X Y            left click at window coordinates
+#   e2e_key KEY...           key presses (xdotool names: Return, Escape, ctrl+c, …)
+#   e2e_type TEXT            types text into the focused widget
+#   e2e_clipboard            prints the CLIPBOARD selection (xclip)
+#   e2e_set_clipboard TEXT   puts TEXT on the CLIPBOARD selection
+#   e2e_shot NAME            screenshot of the whole display to $E2E_DIR/NAME.png; prints the path
+#   e2e_not_blank PNG        succeeds when the image is not one flat colour
+#   e2e_mean PNG             prints the image's mean brightness (0 to 1)
+#   e2e_differ A B           succeeds when two screenshots differ noticeably
+#   e2e_fail MESSAGE         prints MESSAGE and the application's stderr, then exits 1
+#   e2e_pass MESSAGE         prints MESSAGE and exits 0
+#
+# Needs Xvfb, xdotool, xclip and ImageMagick (import, convert, compare). Each script uses
+# display numbers of its own so that scripts can run at the same time.
+
+set -u
+
+E2E_PIDS=()
+E2E_DIR=""
+E2E_PID=""
+E2E_STATUS=""
+E2E_WINDOW=""
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in "${E2E_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+    [ -n "$E2E_DIR" ] && [ -z "${E2E_KEEP:-}" ] && rm -rf "$E2E_DIR"
+}
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${E2E_STDERR:-}" ] && [ -s "$E2E_STDERR" ]; then
+        echo "--- application stderr:" >&2
+        cat "$E2E_STDERR" >&2
+    fi
+    exit 1
+}
+
+e2e_pass() {
+    echo "PASS: $*"
+    exit 0
+}
+
+e2e_init() {
+    local number=$1
+    E2E_LUMIO=$2
+    E2E_ASSETS=$3
+    for tool in Xvfb xdotool xclip import convert; do
+        command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
+    done
+    [ -x "$E2E_LUMIO" ] || e2e_fail "no executable at $E2E_LUMIO"
+    [ -d "$E2E_ASSETS" ] || e2e_fail "no asset folder at $E2E_ASSETS"
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/lumio-e2e.XXXXXX")
+    E2E_STDERR=$E2E_DIR/stderr.txt
+    E2E_STDOUT=$E2E_DIR/stdout.txt
+    trap e2e_cleanup EXIT
+    rm -f "/tmp/.X${number}-lock" 2>/dev/null
+    Xvfb ":$number" -screen 0 1280x800x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    export DISPLAY=":$number"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    local i
+    for i in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    e2e_fail "Xvfb did not start on :$number"
+}
+
+e2e_layout() {
+    mkdir -p "$E2E_DIR/app"
+    cp "$E2E_LUMIO" "$E2E_DIR/app/lumio"
+    cp -r "$E2E_ASSETS" "$E2E_DIR/app/assets"
+    local fixture
+    for fixture in "$@"; do
+        cp -r "$fixture"/. "$E2E_DIR/app/assets/"
+    done
+}
+
+e2e_start() {
+    (cd "$E2E_DIR/app" && exec ./lumio) >"$E2E_STDOUT" 2>"$E2E_STDERR" &
+    E2E_PID=$!
+    E2E_PIDS+=("$E2E_PID")
+}
+
+e2e_alive() {
+    kill -0 "$E2E_PID" 2>/dev/null
+}
+
+e2e_window_is_mapped() {
+    xdotool search --onlyvisible --name '^Lumio$' >/dev/null 2>&1
+}
+
+e2e_wait_window() {
+    local seconds=${1:-20} i
+    for i in $(seq $((seconds * 10))); do
+        E2E_WINDOW=$(xdotool search --onlyvisible --name '^Lumio$' 2>/dev/null | head -n1)
+        if [ -n "$E2E_WINDOW" ]; then
+            # Give the first frame time to reach the screen.
+            sleep 0.5
+            return 0
+        fi
+        e2e_alive || e2e_fail "lumio exited before showing its window"
+        sleep 0.1
+    done
+    e2e_fail "no window titled Lumio within $seconds s"
+}
+
+e2e_wait_exit() {
+    local seconds=${1:-20} i
+    for i in $(seq $((seconds * 10))); do
+        if ! e2e_alive; then
+            wait "$E2E_PID"
+            E2E_STATUS=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "lumio still running after $seconds s"
+}
+
+e2e_click() {
+    xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" click 1
+}
+
+e2e_key() {
+    xdotool key --clearmodifiers "$@"
+}
+
+e2e_type() {
+    xdotool type --delay 30 -- "$1"
+}
+
+e2e_clipboard() {
+    xclip -selection clipboard -o 2>/dev/null
+}
+
+e2e_set_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard -i
+}
+
+e2e_shot() {
+    local file=$E2E_DIR/$1.png
+    import -window root "$file" 2>/dev/null || e2e_fail "screenshot failed"
+    echo "$file"
+}
+
+e2e_not_blank() {
+    local deviation
+    deviation=$(convert "$1" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+    awk -v d="$deviation" 'BEGIN { exit !(d > 0.01) }'
+}
+
+e2e_mean() {
+    convert "$1" -colorspace Gray -format '%[fx:mean]' info:
+}
+
+e2e_differ() {
+    local changed
+    # The share of pixels that differ by more than a little.
+    changed=$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1)
+    awk -v c="${changed%% *}" 'BEGIN { exit !(c > 2000) }'
+}
