@@ -1,13 +1,14 @@
 #include "answer_key_tests.h"
 #include "report_tests.h"
+#include "screen_tests.h"
 #include "state_tests.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTest>
 
 // One executable for the folder: every test class runs in turn.
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     int failed = 0;
     AnswerKeyTests answerKey;
     failed += QTest::qExec(&answerKey, argc, argv);
@@ -15,5 +16,7 @@ int main(int argc, char** argv) {
     failed += QTest::qExec(&report, argc, argv);
     StateTests state;
     failed += QTest::qExec(&state, argc, argv);
+    ScreenTests screen;
+    failed += QTest::qExec(&screen, argc, argv);
     return failed;
 }

@@ -1,0 +1,76 @@
+#include "testscreen/test_column.h"
+
+#include "reader/icon_button.h"
+#include "shell/outlined_button.h"
+#include "shell/theme.h"
+#include "testscreen/test_state.h"
+
+namespace lumio {
+namespace {
+
+// The label size of the toolkit's outlined buttons.
+constexpr int kLabelSize = 14;
+
+// 2, 3, … 19, then 1.
+QList<int> buttonOrder() {
+    QList<int> order;
+    for (int n = 2; n <= kTestCount; ++n)
+        order.append(n);
+    order.append(1);
+    return order;
+}
+
+QWidget* iconControl(IconGlyph glyph, QColor color, const QString& name, const QString& text,
+                     std::function<void()> action) {
+    auto* button = new IconButton(glyph, color, kToolIconSize);
+    button->describe(name, text);
+    QObject::connect(button, &IconButton::clicked, button, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+    return button;
+}
+
+QWidget* textControl(const QString& prefix, int n, const QString& description,
+                     const OutlinedButtonStyle& style, std::function<void()> action) {
+    const QString label = prefix + QString::number(n);
+    auto* button = new CustomOutlinedButton(std::move(action), style, label);
+    button->setObjectName(label);
+    button->setAccessibleName(label);
+    button->setToolTip(description + QLatin1Char(' ') + QString::number(n));
+    return button;
+}
+
+} // namespace
+
+OutlinedButtonStyle outlinedStyle(const TestButtonStyle& style) {
+    OutlinedButtonStyle out;
+    out.outline = style.outline;
+    out.outlineWidth = 1;
+    out.padding = QMargins(style.padding, style.padding, style.padding, style.padding);
+    out.minimumSize = style.minimumSize ? out.minimumSize : QSize(0, 0);
+    out.font = theme::textFont(kLabelSize);
+    return out;
+}
+
+QList<QWidget*> makeTestControls(TestState& state, std::function<void()> onSearch,
+                                 std::function<void()> onBack) {
+    QList<QWidget*> controls;
+    controls << iconControl(IconGlyph::Search, kSearchIconColor, QStringLiteral("searchButton"),
+                            QStringLiteral("Search"), std::move(onSearch));
+    controls << iconControl(IconGlyph::Back, kBackIconColor, QStringLiteral("backButton"),
+                            QStringLiteral("Back"), std::move(onBack));
+    const OutlinedButtonStyle right = outlinedStyle(state.rightButtonStyle());
+    for (const int n : buttonOrder()) {
+        controls << textControl(QStringLiteral("TR"), n, QStringLiteral("Answer text"), right,
+                                [&state, n] { state.chooseAnswerText(n); });
+    }
+    const OutlinedButtonStyle left = outlinedStyle(state.leftButtonStyle());
+    for (const int n : buttonOrder()) {
+        controls << textControl(QStringLiteral("TL"), n, QStringLiteral("Test text"), left,
+                                [&state, n] { state.chooseTestText(n); });
+    }
+    return controls;
+}
+
+} // namespace lumio

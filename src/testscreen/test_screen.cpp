@@ -1,0 +1,179 @@
+#include "testscreen/test_screen.h"
+
+#include "markdown/markdown_view.h"
+#include "markdown/presentation.h"
+#include "markdown/style_sheet.h"
+#include "platform/scheduler.h"
+#include "reader/column_offsets.h"
+#include "reader/document_search_dialog.h"
+#include "reader/reader_pane.h"
+#include "reader/result_panel.h"
+#include "reader/tool_column.h"
+#include "shell/cover_background.h"
+#include "shell/navigator.h"
+#include "shell/services.h"
+#include "testscreen/test_column.h"
+#include "testscreen/test_state.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QShortcut>
+
+namespace lumio {
+namespace {
+
+const QString kBackground = QStringLiteral("assets/div/bgr.png");
+
+} // namespace
+
+TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, QWidget* parent)
+    : TestScreen(services, expectedAnswers, nullptr, parent) {}
+
+TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, ColumnOffsets* offsets,
+                       QWidget* parent)
+    : QWidget(parent)
+    , services_(services)
+    , offsets_(offsets)
+    , state_(new TestState(services, expectedAnswers, this))
+    , left_(new ReaderPane(services.scheduler, &services.assets, this))
+    , right_(new ReaderPane(services.scheduler, &services.assets, this)) {
+    setObjectName(QStringLiteral("testScreen"));
+    setAccessibleName(QStringLiteral("Test"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    left_->setObjectName(QStringLiteral("leftPane"));
+    right_->setObjectName(QStringLiteral("rightPane"));
+    left_->view()->setObjectName(QStringLiteral("leftText"));
+    right_->view()->setObjectName(QStringLiteral("rightText"));
+    left_->view()->setAccessibleName(QStringLiteral("Test text"));
+    right_->view()->setAccessibleName(QStringLiteral("Answer text"));
+    for (ReaderPane* pane : {left_, right_}) {
+        // The answers are given by searching, so nothing can be selected or copied.
+        pane->view()->setSelectable(false);
+        connect(pane->view(), &MarkdownView::linkActivated, state_,
+                [this](const QString& target) { state_->handleMarkdownLink(target); });
+    }
+
+    column_ = new ToolColumn(makeTestControls(
+                                 *state_, [this] { openSearchDialog(); },
+                                 [this] {
+                                     if (acceptsInput())
+                                         state_->goBack();
+                                 }),
+                             this);
+    column_->setObjectName(QStringLiteral("toolColumn"));
+    if (offsets_) {
+        column_->setScrollOffset(offsets_->offset(kColumnName));
+        connect(column_, &ToolColumn::scrolled, this,
+                [this](int offset) { offsets_->setOffset(kColumnName, offset); });
+    }
+
+    panel_ = new ResultPanel(this);
+    panel_->setObjectName(QStringLiteral("resultPanel"));
+    connect(panel_, &ResultPanel::dragged, state_, &TestState::dragPanel);
+    connect(panel_, &ResultPanel::closeRequested, state_, &TestState::closeResultPanel);
+
+    background_ = loadAssetImage(services.assets, kBackground);
+
+    connect(state_, &TestState::changed, this, &TestScreen::redraw);
+    // Nothing of a closed screen runs after it has left the stack.
+    connect(&services.navigator, &Navigator::popped, state_, [this](QObject* entry) {
+        if (entry == state_)
+            state_->dispose();
+    });
+    bindKeys();
+    state_->initState();
+    redraw();
+}
+
+TestScreen::~TestScreen() {
+    state_->dispose();
+}
+
+void TestScreen::bindKeys() {
+    const auto bind = [this](Qt::Key key, auto action) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setAutoRepeat(true);
+        connect(shortcut, &QShortcut::activated, this, [this, action] {
+            if (acceptsInput())
+                action();
+        });
+    };
+    bind(Qt::Key_Left, [this] { left_->stepDown(); });
+    bind(Qt::Key_Right, [this] { right_->stepDown(); });
+    bind(Qt::Key_Up, [this] { column_->scrollBy(-ToolColumn::kStep); });
+    bind(Qt::Key_Down, [this] { column_->scrollBy(ToolColumn::kStep); });
+}
+
+bool TestScreen::acceptsInput() const {
+    // A modal overlay (search or loading dialog) above the screen takes the input.
+    return services_.navigator.isTopmost(state_) && !state_->isDisposed();
+}
+
+void TestScreen::openSearchDialog() {
+    if (!acceptsInput())
+        return;
+    QPointer<TestState> state(state_);
+    DocumentSearchDialog::open(
+        this, services_.navigator, state_->searchField(),
+        [state](const QString& text) {
+            if (state)
+                state->setSearchField(text);
+        },
+        [state](const QString& text) {
+            if (state)
+                state->submitSearch(text);
+        });
+}
+
+void TestScreen::redraw() {
+    const StyleSheet sheet = StyleSheet::test();
+    const QString& term = state_->searchTerm();
+    left_->setContent(renderedText(state_->leftText(), term, false), sheet);
+    right_->setContent(renderedText(state_->rightText(), term, false), sheet);
+    panel_->showResult(state_->resultText(), state_->panelOffset(), state_->panelVisible());
+    layoutRow();
+}
+
+void TestScreen::layoutRow() {
+    const QRect area = rect().adjusted(kSideMargin, 0, -kSideMargin, 0);
+    const int columnWidth = column_->contentWidth();
+    const int columnHeight = std::min(column_->contentHeight(), area.height());
+    const int paneSpace = std::max(0, area.width() - columnWidth);
+    const int leftWidth = paneSpace * kLeftShares / (kLeftShares + kRightShares);
+    int x = area.left();
+    left_->setGeometry(x, area.top(), leftWidth, area.height());
+    x += leftWidth;
+    column_->setGeometry(x, area.top(), columnWidth, columnHeight);
+    x += columnWidth;
+    right_->setGeometry(x, area.top(), area.right() + 1 - x, area.height());
+    panel_->place();
+    panel_->raise();
+}
+
+void TestScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutRow();
+}
+
+void TestScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TestScreen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintCover(p, rect(), background_);
+    if (!painted_) {
+        painted_ = true;
+        // Clip preloading starts right after the first frame.
+        QPointer<TestState> state(state_);
+        services_.scheduler.singleShot(0, state_, [state] {
+            if (state)
+                state->afterFirstFrame();
+        });
+    }
+}
+
+} // namespace lumio
