@@ -369,5 +369,9 @@ void SubjectStateTest::dispose_stopsClipboardWatchAndPlayer() {
     QVERIFY(s->clipPlayer().clipCache().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(SubjectStateTest)
+int runSubjectStateTests(int argc, char** argv) {
+    SubjectStateTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "subject_state_test.moc"

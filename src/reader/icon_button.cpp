@@ -1,0 +1,126 @@
+#include "reader/icon_button.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace lumio {
+namespace {
+
+// Each glyph is drawn in a 24 × 24 box, scaled to the button.
+void drawSearch(QPainter& p) {
+    p.setPen(QPen(p.brush().color(), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(9.5, 9.5), 6, 6);
+    p.drawLine(QPointF(14, 14), QPointF(21, 21));
+}
+
+void drawBack(QPainter& p) {
+    QPainterPath path;
+    path.moveTo(20, 11);
+    path.lineTo(7.83, 11);
+    path.lineTo(13.42, 5.41);
+    path.lineTo(12, 4);
+    path.lineTo(4, 12);
+    path.lineTo(12, 20);
+    path.lineTo(13.41, 18.59);
+    path.lineTo(7.83, 13);
+    path.lineTo(20, 13);
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.drawPath(path);
+}
+
+void drawCircledArrow(QPainter& p, bool right) {
+    const QColor c = p.brush().color();
+    p.setPen(QPen(c, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(12, 12), 9, 9);
+    if (!right) {
+        p.translate(24, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath arrow;
+    arrow.moveTo(7, 11);
+    arrow.lineTo(13, 11);
+    arrow.lineTo(13, 8);
+    arrow.lineTo(17, 12);
+    arrow.lineTo(13, 16);
+    arrow.lineTo(13, 13);
+    arrow.lineTo(7, 13);
+    arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(arrow);
+}
+
+void drawClose(QPainter& p) {
+    p.setPen(QPen(p.brush().color(), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, 6), QPointF(18, 18));
+    p.drawLine(QPointF(18, 6), QPointF(6, 18));
+}
+
+} // namespace
+
+IconButton::IconButton(IconGlyph glyph, QColor color, int size, QWidget* parent)
+    : QAbstractButton(parent)
+    , glyph_(glyph)
+    , color_(color)
+    , size_(size) {
+    setFixedSize(size, size);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void IconButton::describe(const QString& objectName, const QString& text) {
+    setObjectName(objectName);
+    setAccessibleName(text);
+    setToolTip(text);
+}
+
+QColor IconButton::currentColor() const {
+    return hovered_ && hoverColor_.isValid() ? hoverColor_ : color_;
+}
+
+void IconButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (isDown()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 30));
+        p.drawEllipse(rect());
+    }
+    p.scale(width() / 24.0, height() / 24.0);
+    p.setBrush(currentColor());
+    switch (glyph_) {
+    case IconGlyph::Search:
+        drawSearch(p);
+        break;
+    case IconGlyph::Back:
+        drawBack(p);
+        break;
+    case IconGlyph::CircledRight:
+        drawCircledArrow(p, true);
+        break;
+    case IconGlyph::CircledLeft:
+        drawCircledArrow(p, false);
+        break;
+    case IconGlyph::Close:
+        drawClose(p);
+        break;
+    }
+}
+
+void IconButton::enterEvent(QEnterEvent* event) {
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void IconButton::leaveEvent(QEvent* event) {
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+} // namespace lumio

@@ -1,0 +1,81 @@
+#include "reader/reader_pane.h"
+
+#include "markdown/markdown_view.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace lumio {
+
+// The view's own scroll bar, as the key animation sees it.
+class ReaderPane::BarTarget final : public ScrollTarget {
+public:
+    explicit BarTarget(MarkdownView& view)
+        : view_(view) {}
+    int scrollValue() const override { return view_.verticalScrollBar()->value(); }
+    int scrollMaximum() const override { return view_.verticalScrollBar()->maximum(); }
+    void setScrollValue(int value) override { view_.verticalScrollBar()->setValue(value); }
+
+private:
+    MarkdownView& view_;
+};
+
+ReaderPane::ReaderPane(Scheduler& scheduler, AssetReader* assets, QWidget* parent)
+    : QWidget(parent)
+    , view_(new MarkdownView(this))
+    , target_(std::make_unique<BarTarget>(*view_))
+    , scroller_(std::make_unique<StepScroller>(scheduler, this, *target_)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    view_->setAssetReader(assets);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setAutoFillBackground(false);
+    view_->viewport()->setAutoFillBackground(false);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    followWindow();
+}
+
+ReaderPane::~ReaderPane() = default;
+
+void ReaderPane::setContent(const QString& renderedText, const StyleSheet& sheet) {
+    view_->setMarkdown(renderedText, sheet);
+}
+
+void ReaderPane::stepDown() {
+    scroller_->step(kKeyStep, kKeyStepMs);
+}
+
+int ReaderPane::scrollOffset() const {
+    return view_->verticalScrollBar()->value();
+}
+
+int ReaderPane::topInset() const {
+    return view_->insets().top();
+}
+
+void ReaderPane::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    followWindow();
+}
+
+bool ReaderPane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::Resize)
+        followWindow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReaderPane::followWindow() {
+    QWidget* top = window();
+    if (top != watchedWindow_) {
+        if (watchedWindow_)
+            watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = top;
+        if (top != this)
+            top->installEventFilter(this);
+    }
+    view_->setInsets(QMargins(kSideInset, top->height(), kSideInset, 0));
+}
+
+} // namespace lumio

@@ -1,0 +1,184 @@
+#include "reader/result_panel.h"
+
+#include "reader/icon_button.h"
+#include "reader/result_lines.h"
+#include "shell/theme.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+#include <cmath>
+
+namespace lumio {
+namespace {
+
+// Paints the panel's document; mouse presses pass on to the panel, which drags.
+class PanelText final : public QWidget {
+public:
+    PanelText(const QTextDocument& document, QWidget* parent)
+        : QWidget(parent)
+        , document_(document) {
+        setObjectName(QStringLiteral("resultPanelText"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document_.documentLayout()->draw(&p, context);
+    }
+
+private:
+    const QTextDocument& document_;
+};
+
+} // namespace
+
+ResultPanel::ResultPanel(QWidget* host)
+    : QWidget(host)
+    , scroll_(new QScrollArea(this))
+    , text_(new PanelText(document_, nullptr))
+    , close_(new IconButton(IconGlyph::Close, kCloseColor, kCloseIconSize, this)) {
+    setObjectName(QStringLiteral("resultPanel"));
+    setAccessibleName(QStringLiteral("Search results"));
+    setCursor(Qt::SizeAllCursor);
+    setAttribute(Qt::WA_StyledBackground, false);
+    document_.setDocumentMargin(0);
+    document_.setUndoRedoEnabled(false);
+    document_.setDefaultFont(theme::textFont(kTextSize));
+
+    scroll_->setObjectName(QStringLiteral("resultPanelScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setWidget(text_);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+
+    close_->setHoverColor(kCloseHoverColor);
+    close_->describe(QStringLiteral("resultPanelClose"), QStringLiteral("Close the results"));
+    connect(close_, &IconButton::clicked, this, &ResultPanel::closeRequested);
+
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(16); // elevation 8
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    setGraphicsEffect(shadow);
+    hide();
+}
+
+void ResultPanel::showResult(const QString& text, QPointF offset, bool visible) {
+    if (!visible) {
+        hide();
+        return;
+    }
+    if (text != shownText_ || document_.isEmpty())
+        rebuild(text);
+    offset_ = offset;
+    place();
+    show();
+    raise();
+}
+
+void ResultPanel::rebuild(const QString& text) {
+    shownText_ = text;
+    document_.clear();
+    QTextCursor cursor(&document_);
+    QTextCharFormat plain;
+    plain.setFont(theme::textFont(kTextSize));
+    plain.setForeground(Qt::black);
+    QTextCharFormat emoji = plain;
+    emoji.setFont(theme::emojiFont(theme::kScreenEmojiSize));
+    emoji.setForeground(Qt::black);
+    bool first = true;
+    // Each piece is followed by a line break, so the text ends with an empty line.
+    for (const ResultLine& line : resultLines(text)) {
+        if (!first)
+            cursor.insertBlock();
+        first = false;
+        if (!line.emoji.isEmpty())
+            cursor.insertText(line.emoji, emoji);
+        cursor.insertText(line.text, plain);
+    }
+    cursor.insertBlock();
+}
+
+void ResultPanel::place() {
+    QWidget* host = parentWidget();
+    const QWidget* window = host ? host->window() : this;
+    const int maxWidth = static_cast<int>(std::floor(window->width() * kMaxWidthShare));
+    const int maxHeight = static_cast<int>(std::floor(window->height() * kMaxHeightShare));
+
+    document_.setTextWidth(-1);
+    const int natural = static_cast<int>(std::ceil(document_.idealWidth()));
+    const int width = std::clamp(natural + 2 * kInset, 0, std::max(0, maxWidth));
+    int textWidth = std::max(1, width - 2 * kInset);
+    document_.setTextWidth(textWidth);
+    int textHeight = static_cast<int>(std::ceil(document_.size().height()));
+    const int wanted = textHeight + kInset + kTopExtra + kInset;
+    const int height = std::min(wanted, std::max(0, maxHeight));
+    if (wanted > height) {
+        // The text scrolls: leave room for the scroll bar.
+        textWidth = std::max(1, textWidth - scroll_->verticalScrollBar()->sizeHint().width());
+        document_.setTextWidth(textWidth);
+        textHeight = static_cast<int>(std::ceil(document_.size().height()));
+    }
+    text_->setFixedSize(textWidth, textHeight);
+    resize(width, height);
+
+    const QPointF centre = host ? QPointF(host->width() / 2.0, host->height() / 2.0) : QPointF();
+    const QPointF topLeft = centre + offset_ - QPointF(width / 2.0, height / 2.0);
+    // Rounded the same way on both sides of the centre, so a drag moves it by exactly its delta.
+    move(static_cast<int>(std::floor(topLeft.x() + 0.5)),
+         static_cast<int>(std::floor(topLeft.y() + 0.5)));
+}
+
+void ResultPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    scroll_->setGeometry(kInset, kInset + kTopExtra, std::max(0, width() - 2 * kInset),
+                         std::max(0, height() - 2 * kInset - kTopExtra));
+    close_->move(width() - close_->width() - 4, 4);
+    close_->raise();
+}
+
+void ResultPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+}
+
+void ResultPanel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    dragFrom_ = event->globalPosition();
+    event->accept();
+}
+
+void ResultPanel::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragFrom_)
+        return QWidget::mouseMoveEvent(event);
+    const QPointF now = event->globalPosition();
+    const QPointF delta = now - *dragFrom_;
+    dragFrom_ = now;
+    if (!delta.isNull())
+        emit dragged(delta);
+    event->accept();
+}
+
+void ResultPanel::mouseReleaseEvent(QMouseEvent* event) {
+    dragFrom_.reset();
+    event->accept();
+}
+
+} // namespace lumio
