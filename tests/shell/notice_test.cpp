@@ -1,0 +1,70 @@
+#include "shell/notice_bar.h"
+#include "shell_fixture.h"
+#include "shell_tests.h"
+
+#include <QLabel>
+#include <QTest>
+
+using lumio::Notice;
+using lumio::test::ShellFixture;
+
+void NoticeTest::notices_showOneAtATimeForTheirDuration() {
+    lumio::test::TestServices ts;
+    ts.notices.show(Notice{QStringLiteral("first")});
+    ts.notices.show(Notice{QStringLiteral("second"), 1000});
+    QCOMPARE(ts.notices.current()->text, QStringLiteral("first"));
+    QCOMPARE(ts.notices.waiting(), 1);
+    ts.scheduler.advance(lumio::kStandardNoticeMs - 1);
+    QCOMPARE(ts.notices.current()->text, QStringLiteral("first"));
+    ts.scheduler.advance(1);
+    QCOMPARE(ts.notices.current()->text, QStringLiteral("second"));
+    ts.scheduler.advance(999);
+    QVERIFY(ts.notices.current());
+    ts.scheduler.advance(1);
+    QVERIFY(!ts.notices.current());
+}
+
+void NoticeTest::clearAll_removesShownAndWaiting() {
+    lumio::test::TestServices ts;
+    ts.notices.show(Notice{QStringLiteral("a")});
+    ts.notices.show(Notice{QStringLiteral("b")});
+    ts.notices.clearAll();
+    QVERIFY(!ts.notices.current());
+    QCOMPARE(ts.notices.waiting(), 0);
+    ts.notices.show(Notice{QStringLiteral("❌❌❌"), 3000, true});
+    QCOMPARE(ts.notices.current()->text, QStringLiteral("❌❌❌"));
+    ts.scheduler.advance(3000);
+    QVERIFY(!ts.notices.current());
+    ts.scheduler.advance(10000);
+    QVERIFY(!ts.notices.current());
+}
+
+void NoticeTest::bar_showsTheCurrentNoticeAtTheBottom() {
+    ShellFixture f;
+    f.window->show();
+    lumio::NoticeBar* bar = f.window->noticeBar();
+    QVERIFY(!bar->isVisible());
+    f.ts.notices.show(Notice{QStringLiteral("Statistics copied to Clipboard")});
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->shownText(), QStringLiteral("Statistics copied to Clipboard"));
+    QCOMPARE(bar->geometry().bottom(), f.window->rect().bottom());
+    QCOMPARE(bar->width(), f.window->width());
+    f.window->resize(1000, 700);
+    QCOMPARE(bar->geometry().bottom(), f.window->rect().bottom());
+    QCOMPARE(bar->width(), 1000);
+    f.ts.scheduler.advance(lumio::kStandardNoticeMs);
+    QVERIFY(!bar->isVisible());
+}
+
+void NoticeTest::bar_drawsEmojiNoticesInTheEmojiFont() {
+    ShellFixture f;
+    f.window->show();
+    f.ts.notices.show(Notice{QStringLiteral("❌❌❌"), 3000, true});
+    auto* text = f.window->noticeBar()->findChild<QLabel*>(QStringLiteral("noticeText"));
+    QCOMPARE(text->font().family(), QStringLiteral("Twemoji"));
+    QCOMPARE(text->font().pixelSize(), 20);
+    f.ts.notices.clearAll();
+    f.ts.notices.show(Notice{QStringLiteral("plain")});
+    QVERIFY(text->font().family() != QStringLiteral("Twemoji"));
+    QVERIFY(text->font().families().contains(QStringLiteral("Twemoji")));
+}
