@@ -134,5 +134,9 @@ void DocumentSearchTest::statisticsEntry_linesUpOutcomeUnderQuery() {
              QStringLiteral("- dog:\n  \u274C\n"));
 }
 
-QTEST_GUILESS_MAIN(DocumentSearchTest)
+int runDocumentSearchTests(int argc, char** argv) {
+    DocumentSearchTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "document_search_test.moc"
