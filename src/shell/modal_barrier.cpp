@@ -12,7 +12,8 @@ ModalBarrier::ModalBarrier(Dismissal dismissal, QWidget* parent)
     : QWidget(parent)
     , dismissal_(dismissal) {
     setObjectName(QStringLiteral("modalBarrier"));
-    setFocusPolicy(Qt::StrongFocus);
+    // It takes the keyboard when shown, but a click on it must not pull focus from its content.
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoMousePropagation);
     box_ = new QVBoxLayout(this);
     box_->setContentsMargins(0, 0, 0, 0);
