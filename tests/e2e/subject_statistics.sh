@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# A subject screen on the real binary: open it from the home page, search a word that both
+# texts hold and one that neither does, leave with the back arrow, and read the statistics
+# from the real clipboard. Usage: subject_statistics.sh LUMIO ASSETS
+source "$(dirname "$0")/lib.sh"
+
+# The subject screen's name is compiled in (as UTF-16) only when the binary builds it.
+if ! grep -qaP 's\x00u\x00b\x00j\x00e\x00c\x00t\x00S\x00c\x00r\x00e\x00e\x00n\x00' "$1"; then
+    echo "SKIP: this lumio does not build the subject screens"
+    exit 77
+fi
+
+e2e_init 95 "$1" "$2"
+e2e_layout "$(dirname "$0")/../fixtures/subject-search"
+e2e_start
+e2e_wait_window
+
+# The window opens at 1280x800. The home text's only link is its first line; the tool
+# column stands in the middle: 3 + (1280 - 6 - 30) / 2 = 625 to 655.
+COLUMN_X=640
+SEARCH_Y=31
+BACK_Y=81
+
+home=$(e2e_shot home)
+e2e_click 120 80
+sleep 2
+subject=$(e2e_shot subject)
+e2e_differ "$home" "$subject" || e2e_fail "the subject screen did not open"
+
+search() {
+    e2e_click "$COLUMN_X" "$SEARCH_Y"
+    sleep 0.7
+    # The field keeps the last query: replace it.
+    e2e_key ctrl+a
+    e2e_type "$1"
+    e2e_key Return
+    # The loading dialog stands for one second before the search runs.
+    sleep 2
+}
+search "Weather"
+panel=$(e2e_shot panel)
+e2e_not_blank "$panel" || e2e_fail "blank screen after the search"
+search "zebra"
+
+e2e_set_clipboard "before"
+e2e_click "$COLUMN_X" "$BACK_Y"
+sleep 1
+
+# Byte for byte, each entry ending in a line feed.
+printf -- '- Weather:\n  \xe2\x86\x99\xef\xb8\x8fPph: 1}, 2}\n  \xe2\x86\x98\xef\xb8\x8fPph: 6}\n- zebra:\n  \xe2\x9d\x8c\n' \
+    >"$E2E_DIR/expected.txt"
+e2e_clipboard >"$E2E_DIR/actual.txt"
+if ! cmp -s "$E2E_DIR/expected.txt" "$E2E_DIR/actual.txt"; then
+    echo "expected:" >&2; cat "$E2E_DIR/expected.txt" >&2
+    echo "actual:" >&2; cat "$E2E_DIR/actual.txt" >&2
+    e2e_fail "the clipboard does not hold the statistics"
+fi
+
+back=$(e2e_shot back)
+e2e_differ "$subject" "$back" || e2e_fail "the back arrow did not close the subject screen"
+e2e_alive || e2e_fail "lumio exited"
+e2e_pass "search statistics reached the clipboard and the home page shows again"
