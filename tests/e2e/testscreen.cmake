@@ -1,5 +1,4 @@
-# The test screen's end-to-end case: the report of a test on the real clipboard.
-add_test(NAME e2e_testscreen_report
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/testscreen_report.sh $<TARGET_FILE:lumio>
-                 ${CMAKE_BINARY_DIR}/share/lumio/assets)
-set_tests_properties(e2e_testscreen_report PROPERTIES LABELS e2e SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The test screen's end-to-end case: the report of a test on the real clipboard. It is
+# skipped (77) while the binary does not build the test screen.
+lumio_add_e2e(e2e_testscreen_report testscreen_report.sh)
+set_tests_properties(e2e_testscreen_report PROPERTIES SKIP_RETURN_CODE 77)
