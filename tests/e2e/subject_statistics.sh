@@ -21,6 +21,9 @@ COLUMN_X=640
 SEARCH_Y=31
 BACK_Y=81
 
+# Something on the clipboard beforehand, put there before the screen's clipboard watch
+# starts (a later new text would open the look-up menu over the screen).
+e2e_set_clipboard "before"
 home=$(e2e_shot home)
 e2e_click 120 80
 sleep 2
@@ -42,7 +45,6 @@ panel=$(e2e_shot panel)
 e2e_not_blank "$panel" || e2e_fail "blank screen after the search"
 search "zebra"
 
-e2e_set_clipboard "before"
 e2e_click "$COLUMN_X" "$BACK_Y"
 sleep 1
 
