@@ -46,7 +46,7 @@ bool Mp3Decoder::open() {
     mpg123_handle* mh = handle_->mh;
     if (!mh)
         return fail(QStringLiteral("cannot start the MP3 decoder: ") + describe(nullptr, code));
-    mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
     // One output encoding for every clip: whatever rate and layout it has, 16-bit samples.
     mpg123_format_none(mh);
     const long* rates = nullptr;

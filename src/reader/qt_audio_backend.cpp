@@ -7,7 +7,7 @@
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
-#include <cstring>
+#include <algorithm>
 
 namespace lumio {
 
@@ -22,28 +22,6 @@ struct DecodedClip {
     // Makes at least `end` bytes of PCM available, fewer only at the clip's end.
     void decodeUpTo(qint64 end);
     bool complete() const { return !decoder; }
-};
-
-// Feeds one play of a clip to the audio sink, decoding just ahead of what it is asked for.
-class ClipStream final : public QIODevice {
-    Q_DISABLE_COPY_MOVE(ClipStream)
-
-public:
-    explicit ClipStream(std::shared_ptr<DecodedClip> clip, QObject* parent = nullptr);
-
-    bool isSequential() const override { return true; }
-    bool atEnd() const override;
-    qint64 bytesAvailable() const override;
-    // The PCM decoded so far: the whole clip once `atEnd()`.
-    qint64 decodedBytes() const { return clip_->pcm.size(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override;
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    std::shared_ptr<DecodedClip> clip_;
-    qint64 position_ = 0;
 };
 
 std::shared_ptr<DecodedClip> DecodedClip::open(const QByteArray& mp3, QString* error) {
@@ -70,40 +48,17 @@ void DecodedClip::decodeUpTo(qint64 end) {
         decoder.reset();
 }
 
-ClipStream::ClipStream(std::shared_ptr<DecodedClip> clip, QObject* parent)
-    : QIODevice(parent)
-    , clip_(std::move(clip)) {}
-
-bool ClipStream::atEnd() const {
-    return clip_->complete() && position_ >= clip_->pcm.size();
-}
-
-qint64 ClipStream::bytesAvailable() const {
-    return clip_->pcm.size() - position_ + QIODevice::bytesAvailable();
-}
-
-qint64 ClipStream::readData(char* data, qint64 maxSize) {
-    clip_->decodeUpTo(position_ + maxSize);
-    const qint64 n = std::min(maxSize, clip_->pcm.size() - position_);
-    if (n <= 0)
-        return 0;
-    std::memcpy(data, clip_->pcm.constData() + position_, static_cast<size_t>(n));
-    position_ += n;
-    return n;
-}
-
 namespace {
 
 QString sinkErrorText(QAudio::Error error) {
     switch (error) {
     case QAudio::NoError:
+    case QAudio::UnderrunError: // a short gap, not a failure of the request
         return {};
     case QAudio::OpenError:
         return QStringLiteral("the audio output could not be opened");
     case QAudio::IOError:
         return QStringLiteral("the audio output failed while writing");
-    case QAudio::UnderrunError:
-        return QStringLiteral("the audio output ran out of data");
     case QAudio::FatalError:
         return QStringLiteral("the audio output is not available");
     }
@@ -114,21 +69,19 @@ QString sinkErrorText(QAudio::Error error) {
 
 QtAudioBackend::QtAudioBackend()
     : context_(std::make_unique<QObject>())
+    , feeder_(new QTimer(context_.get()))
     , tail_(new QTimer(context_.get())) {
+    feeder_->setInterval(kFeedMs);
+    feeder_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(feeder_, &QTimer::timeout, context_.get(), [this] { feed(); });
     tail_->setSingleShot(true);
     QObject::connect(tail_, &QTimer::timeout, context_.get(), [this] { finish(); });
 }
 
 QtAudioBackend::~QtAudioBackend() {
-    // Signals stop with the context; the sink is stopped now and deleted by the event
-    // loop, because deleting a sink may run pending events.
-    context_.reset();
-    tail_ = nullptr;
     halt();
-    if (sink_) {
-        sink_->disconnect();
-        sink_->deleteLater();
-    }
+    releaseSink();
+    context_.reset();
 }
 
 void QtAudioBackend::setFinishedHandler(std::function<void()> handler) {
@@ -144,22 +97,32 @@ std::shared_ptr<DecodedClip> QtAudioBackend::decoded(const QByteArray& clip, QSt
     return entry;
 }
 
-QString QtAudioBackend::sinkFor(const QAudioFormat& format) {
-    if (sink_ && sinkFormat_ == format)
-        return {};
+QString QtAudioBackend::openSink(const QAudioFormat& format) {
+    // A fresh sink for every start: Qt 6.4's PulseAudio sink, once stopped while
+    // suspended, stays silent when started again.
+    releaseSink();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return QStringLiteral("no audio output device");
-    if (sink_) {
-        sink_->disconnect();
-        sink_->deleteLater();
-    }
-    sink_ = new QAudioSink(device, format, context_.get());
-    sinkFormat_ = format;
+    sink_ = new QAudioSink(device, format);
     sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-    QObject::connect(sink_, &QAudioSink::stateChanged, context_.get(),
-                     [this] { onStateChanged(); });
+    sinkInput_ = sink_->start();
+    if (!sinkInput_) {
+        const QString error = sinkErrorText(sink_->error());
+        releaseSink();
+        return error.isEmpty() ? QStringLiteral("the audio output could not be opened") : error;
+    }
     return {};
+}
+
+void QtAudioBackend::releaseSink() {
+    sinkInput_ = nullptr;
+    if (!sink_)
+        return;
+    sink_->stop();
+    // Deleting a PulseAudio sink runs pending events; the event loop does it later.
+    sink_->deleteLater();
+    sink_ = nullptr;
 }
 
 QString QtAudioBackend::start(const QByteArray& clip) {
@@ -168,25 +131,54 @@ QString QtAudioBackend::start(const QByteArray& clip) {
     if (!entry)
         return error;
     halt();
-    if (error = sinkFor(entry->format); !error.isEmpty())
+    if (error = openSink(entry->format); !error.isEmpty())
         return error;
-    stream_ = std::make_unique<ClipStream>(entry);
-    stream_->open(QIODevice::ReadOnly);
-    sink_->start(stream_.get());
+    playing_ = entry;
+    position_ = 0;
+    playedBeforeMs_ = 0;
+    playClock_.start();
+    feed(); // the first sound leaves now
     if (const QString failed = sinkErrorText(sink_->error()); !failed.isEmpty()) {
         halt();
         return failed;
     }
-    playedBeforeMs_ = 0;
-    playClock_.start();
+    feeder_->start();
     return {};
 }
 
+void QtAudioBackend::feed() {
+    if (!sink_ || !sinkInput_ || !playing_)
+        return;
+    const qint64 free = sink_->bytesFree();
+    if (free > 0) {
+        playing_->decodeUpTo(position_ + free);
+        const qint64 n = std::min(free, playing_->pcm.size() - position_);
+        if (n > 0)
+            position_ +=
+                std::max<qint64>(0, sinkInput_->write(playing_->pcm.constData() + position_, n));
+    }
+    if (playing_->complete() && position_ >= playing_->pcm.size()) {
+        feeder_->stop();
+        startTail();
+    }
+}
+
+void QtAudioBackend::startTail() {
+    // The sink may take data faster than it plays, so the clip's own length bounds the
+    // end as well as what the sink still holds.
+    const QAudioFormat& format = playing_->format;
+    const qint64 bufferedMs = format.durationForBytes(sink_->bufferSize()) / 1000;
+    const qint64 clipMs = format.durationForBytes(playing_->pcm.size()) / 1000;
+    const qint64 leftMs = std::max(bufferedMs, clipMs - playedMs());
+    tail_->start(static_cast<int>(leftMs) + 10);
+}
+
 QString QtAudioBackend::pause() {
-    if (!sink_ || !stream_ || sink_->state() == QAudio::StoppedState)
+    if (!sink_ || !playing_)
         return QStringLiteral("no clip is playing");
     if (sink_->state() == QAudio::SuspendedState)
         return {};
+    feeder_->stop();
     if (tail_->isActive()) {
         tailLeftMs_ = tail_->remainingTime();
         tail_->stop();
@@ -198,7 +190,7 @@ QString QtAudioBackend::pause() {
 }
 
 QString QtAudioBackend::resume() {
-    if (!sink_ || !stream_ || sink_->state() == QAudio::StoppedState)
+    if (!sink_ || !playing_)
         return QStringLiteral("no clip is paused");
     if (sink_->state() != QAudio::SuspendedState)
         return {};
@@ -207,6 +199,8 @@ QString QtAudioBackend::resume() {
     if (tailLeftMs_ >= 0) {
         tail_->start(tailLeftMs_);
         tailLeftMs_ = -1;
+    } else {
+        feeder_->start();
     }
     return sinkErrorText(sink_->error());
 }
@@ -217,32 +211,20 @@ QString QtAudioBackend::stop() {
 }
 
 void QtAudioBackend::halt() {
+    if (feeder_)
+        feeder_->stop();
     if (tail_)
         tail_->stop();
     tailLeftMs_ = -1;
     playClock_.invalidate();
     playedBeforeMs_ = 0;
-    if (sink_)
-        sink_->stop();
-    stream_.reset();
+    playing_.reset();
+    position_ = 0;
+    releaseSink();
 }
 
 qint64 QtAudioBackend::playedMs() const {
     return playedBeforeMs_ + (playClock_.isValid() ? playClock_.elapsed() : 0);
-}
-
-void QtAudioBackend::onStateChanged() {
-    // Idle with the whole clip handed over: what the sink still buffers plays out, then
-    // the clip has ended. Idle in the middle is an underrun, and the sink recovers.
-    if (!sink_ || !stream_ || sink_->state() != QAudio::IdleState || !stream_->atEnd() ||
-        tail_->isActive())
-        return;
-    // The sink may take data faster than it plays it, so the clip's own length bounds the
-    // end as well as what the sink holds.
-    const qint64 bufferedMs = sinkFormat_.durationForBytes(sink_->bufferSize()) / 1000;
-    const qint64 clipMs = sinkFormat_.durationForBytes(stream_->decodedBytes()) / 1000;
-    const qint64 leftMs = std::max(bufferedMs, clipMs - playedMs());
-    tail_->start(static_cast<int>(leftMs) + 10);
 }
 
 void QtAudioBackend::finish() {

@@ -10,18 +10,19 @@
 #include <memory>
 
 class QAudioSink;
+class QIODevice;
 class QObject;
 class QTimer;
 
 namespace lumio {
 
-class ClipStream;
 struct DecodedClip;
 
 // The real sound output: a clip's MP3 bytes are decoded to PCM while its first start
-// plays them, the PCM is kept for later starts, and a QAudioSink plays it. Pause and
-// resume suspend and resume the sink; the natural end is reported once the sink has
-// played everything it was given.
+// plays them, the PCM is kept for later starts, and a QAudioSink plays it. The sink is
+// fed by this backend (push mode), so the first sound leaves at once rather than at the
+// sink's next poll. Pause and resume suspend and resume the sink; the natural end is
+// reported once everything was handed over and has had the time to play.
 class QtAudioBackend final : public AudioBackend {
 public:
     QtAudioBackend();
@@ -37,21 +38,27 @@ public:
 
     // How much sound the sink is asked to hold ahead; it bounds the delay to sound.
     static constexpr int kBufferMs = 30;
+    // How often the sink is topped up: well inside the buffer.
+    static constexpr int kFeedMs = 5;
 
 private:
     std::shared_ptr<DecodedClip> decoded(const QByteArray& clip, QString* error);
-    QString sinkFor(const QAudioFormat& format);
-    void onStateChanged();
+    QString openSink(const QAudioFormat& format);
+    void releaseSink();
+    void feed();
+    void startTail();
     void finish();
     void halt();
     qint64 playedMs() const;
 
-    std::unique_ptr<QObject> context_; // receives the sink's signals; dies first
+    std::unique_ptr<QObject> context_; // owns the timers, receives their signals
     QPointer<QAudioSink> sink_;
-    QAudioFormat sinkFormat_;
-    std::unique_ptr<ClipStream> stream_;
-    QTimer* tail_ = nullptr; // child of context_: the last buffered sound still playing
+    QIODevice* sinkInput_ = nullptr; // the sink's own device, valid while it is started
+    QTimer* feeder_ = nullptr;
+    QTimer* tail_ = nullptr; // runs once the whole clip was handed over
     int tailLeftMs_ = -1;    // time the tail had left when it was paused
+    std::shared_ptr<DecodedClip> playing_;
+    qint64 position_ = 0; // bytes of `playing_` handed to the sink
     // Time the current clip has been playing, pauses left out.
     QElapsedTimer playClock_;
     qint64 playedBeforeMs_ = 0;

@@ -26,12 +26,15 @@ bool PulseDaemon::start() {
     qputenv("HOME", runtime.toUtf8()); // keeps the server's own files out of the real home
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setWorkingDirectory(runtime);
-    // -n: no default script; the null sink and the native socket are all we load.
+    // -n: no default script; the null sink, its socket and a recordable monitor are all.
     process_.start(program,
                    {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                     QStringLiteral("--use-pid-file=no"), QStringLiteral("-n"),
                     QStringLiteral("--load=module-null-sink"),
                     QStringLiteral("--load=module-native-protocol-unix"),
+                    // Qt lists no monitor sources; a remapped one is an ordinary input.
+                    QStringLiteral("--load=module-remap-source master=null.monitor "
+                                   "source_name=heard"),
                     QStringLiteral("--log-target=stderr")});
     if (!process_.waitForStarted(5000)) {
         error_ = QStringLiteral("pulseaudio did not start: ") + process_.errorString();

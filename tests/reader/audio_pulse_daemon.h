@@ -18,8 +18,8 @@ public:
     // once. False with `error()` when no server could be started.
     bool start();
     const QString& error() const { return error_; }
-    // The null sink's monitor, where what was played can be recorded.
-    static QString monitorSource() { return QStringLiteral("null.monitor"); }
+    // What the null sink plays, as an input that can be recorded.
+    static QString monitorSource() { return QStringLiteral("heard"); }
 
 private:
     void waitForLowLatency(const QString& pacat);
