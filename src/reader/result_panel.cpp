@@ -62,6 +62,7 @@ ResultPanel::ResultPanel(QWidget* host)
     scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->setWidget(text_);
+    text_->setAutoFillBackground(false); // the card shows through
     scroll_->setFocusPolicy(Qt::NoFocus);
 
     close_->setHoverColor(kCloseHoverColor);
