@@ -1,6 +1,7 @@
 #include "reader/reader_pane.h"
 
 #include "markdown/markdown_view.h"
+#include "reader/pane_accessibility.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -26,6 +27,7 @@ ReaderPane::ReaderPane(Scheduler& scheduler, AssetReader* assets, QWidget* paren
     , view_(new MarkdownView(this))
     , target_(std::make_unique<BarTarget>(*view_))
     , scroller_(std::make_unique<StepScroller>(scheduler, this, *target_)) {
+    installPaneAccessibility();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);

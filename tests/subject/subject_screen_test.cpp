@@ -10,6 +10,7 @@
 #include "subject/subject_state.h"
 #include "test_services.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -181,6 +182,16 @@ void SubjectScreenTest::freshScreen_showsBothPanesAndColumnInOrder() {
     QCOMPARE(screen->findChild<IconButton*>("rightArrowButton")->color(), QColor(0xFF036A06));
     QCOMPARE(screen->findChild<IconButton*>("leftArrowButton")->color(), QColor(0xFFB81105));
     QVERIFY(!left->view()->accessibleName().isEmpty());
+
+    // Screen readers reach each pane as read-only text.
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(left->view());
+    QVERIFY(pane);
+    QCOMPARE(pane->text(QAccessible::Name), QStringLiteral("Left text"));
+    QVERIFY(pane->state().readOnly);
+    QVERIFY(pane->textInterface());
+    QVERIFY(pane->textInterface()
+                ->text(0, pane->textInterface()->characterCount())
+                .contains(QStringLiteral("Paragraph 1 about apples")));
 }
 
 void SubjectScreenTest::paneSwitches_changeRowAndParagraphSize_data() {
