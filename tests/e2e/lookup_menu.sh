@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The look-up menu on the real binary: with a subject screen open, copying two words on
+# the real clipboard (xclip) opens the menu; choosing "Search" hands the web-search
+# address, the words joined by %20, to the system opener. A stand-in xdg-open first on
+# PATH records it instead of starting a browser. Usage: lookup_menu.sh LUMIO ASSETS
+source "$(dirname "$0")/lib.sh"
+
+if ! grep -qaP 's\x00u\x00b\x00j\x00e\x00c\x00t\x00S\x00c\x00r\x00e\x00e\x00n\x00' "$1"; then
+    echo "SKIP: this lumio does not build the subject screens"
+    exit 77
+fi
+
+e2e_init 96 "$1" "$2"
+e2e_layout "$(dirname "$0")/../fixtures/subject-search"
+
+mkdir -p "$E2E_DIR/bin"
+OPENED=$E2E_DIR/opened.txt
+cat >"$E2E_DIR/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$1" >>"$OPENED"
+STANDIN
+chmod +x "$E2E_DIR/bin/xdg-open"
+export PATH="$E2E_DIR/bin:$PATH"
+
+# On the clipboard before the screen opens: taken as seen, it opens nothing.
+e2e_set_clipboard "before"
+e2e_start
+e2e_wait_window
+e2e_click 120 80
+sleep 2.5
+subject=$(e2e_shot subject)
+
+e2e_set_clipboard $'deux\nmots'
+# The watch looks once a second.
+sleep 2
+menu=$(e2e_shot menu)
+e2e_differ "$subject" "$menu" || e2e_fail "no menu opened for the copied words"
+
+# The menu holds the keyboard: the first entry is "Search".
+e2e_key Down Return
+for _ in $(seq 50); do
+    [ -s "$OPENED" ] && break
+    sleep 0.1
+done
+[ -s "$OPENED" ] || e2e_fail "nothing reached xdg-open"
+expected="https://www.bing.com/search?q=deux%20mots"
+actual=$(head -n1 "$OPENED")
+[ "$actual" = "$expected" ] || e2e_fail "xdg-open got '$actual', expected '$expected'"
+
+sleep 0.5
+closed=$(e2e_shot closed)
+e2e_differ "$menu" "$closed" || e2e_fail "the menu stayed open after the choice"
+
+# The same words again open nothing more.
+e2e_set_clipboard $'deux  mots'
+sleep 2
+again=$(e2e_shot again)
+e2e_differ "$closed" "$again" && e2e_fail "the same words opened the menu again"
+e2e_alive || e2e_fail "lumio exited"
+e2e_pass "copying opened the look-up menu and Search reached the system opener"
