@@ -6,7 +6,6 @@
 #include "home/search_dialog.h"
 #include "markdown/markdown_view.h"
 #include "platform/url_launcher.h"
-#include "shell/cover_background.h"
 #include "shell/modal_barrier.h"
 #include "shell/progress_ring.h"
 #include "shell/services.h"
@@ -26,7 +25,8 @@ MainApp::MainApp(Services& services, QWidget* parent)
     , state_(new MainAppState(services, this)) {
     setObjectName(QStringLiteral("homeScreen"));
     setAccessibleName(tr("Home page"));
-    background_ = loadAssetImage(services.assets, backgroundPath());
+    background_.load(services.assets, backgroundPath(),
+                     parent ? parent->window()->size() : QSize());
 
     textArea_ = new QStackedWidget(this);
     textArea_->setObjectName(QStringLiteral("homeTextArea"));
@@ -64,8 +64,14 @@ MainApp::MainApp(Services& services, QWidget* parent)
     connect(panel_, &LibraryResultPanel::dragged, state_, &MainAppState::dragPanel);
 
     connect(state_, &MainAppState::changed, this, &MainApp::redraw);
-    state_->loadMarkdown();
     redraw();
+}
+
+void MainApp::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Read once the screen has its size, so that the text is laid out only once.
+    if (state_->textState() == MainAppState::TextState::Pending)
+        state_->loadMarkdown();
 }
 
 void MainApp::openSearch() {
@@ -103,6 +109,9 @@ void MainApp::redraw() {
 void MainApp::placeParts() {
     toolbar_->setGeometry(0, 0, width(), HomeToolbar::kHeight);
     textArea_->setGeometry(0, kTextTop, width(), std::max(0, height() - kTextTop));
+    // The pages take the size at once, so the text is never laid out at a passing width.
+    for (int i = 0; i < textArea_->count(); ++i)
+        textArea_->widget(i)->setGeometry(textArea_->contentsRect());
     const QSize ring = waiting_->sizeHint();
     waiting_->setGeometry((textArea_->width() - ring.width()) / 2,
                           (textArea_->height() - ring.height()) / 2, ring.width(), ring.height());
@@ -117,22 +126,16 @@ void MainApp::placeParts() {
 
 void MainApp::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    scaledBackground_ = QPixmap();
     placeParts();
 }
 
 void MainApp::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    if (background_.isNull())
-        return;
     // Scaling a large image is the costly part of a paint; it is done once per size.
-    if (scaledBackground_.size() != size()) {
-        const QRectF source = coverSource(background_.size(), size());
-        scaledBackground_ = background_.copy(source.toAlignedRect())
-                                .scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    p.drawPixmap(0, 0, scaledBackground_);
+    const QImage& cover = background_.coverFor(size());
+    if (!cover.isNull())
+        p.drawImage(0, 0, cover);
 }
 
 } // namespace lumio

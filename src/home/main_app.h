@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "shell/cover_image.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -36,6 +37,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void redraw();
@@ -49,8 +51,7 @@ private:
     QLabel* error_ = nullptr;
     MarkdownView* text_ = nullptr;
     LibraryResultPanel* panel_ = nullptr;
-    QPixmap background_;
-    QPixmap scaledBackground_;
+    CoverImage background_;
 };
 
 } // namespace lumio

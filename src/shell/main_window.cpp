@@ -52,6 +52,8 @@ void MainWindow::setHome(BuiltScreen home) {
     if (!home.widget)
         return;
     QObject* state = home.state ? home.state : home.widget;
+    stack_->setGeometry(rect());
+    home.widget->setGeometry(stack_->contentsRect());
     stack_->addWidget(home.widget);
     screens_.insert(screens_.begin(), Entry{state, home.widget});
     services_.navigator.setRoot(state);
@@ -65,6 +67,7 @@ QObject* MainWindow::buildRoute(const Route& route) {
     if (!built.widget)
         return nullptr;
     QObject* state = built.state ? built.state : built.widget;
+    built.widget->setGeometry(stack_->contentsRect());
     stack_->addWidget(built.widget);
     screens_.push_back(Entry{state, built.widget});
     return state;
@@ -142,6 +145,12 @@ void MainWindow::placeNoticeBar() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     stack_->setGeometry(rect());
+    // Screens take their size now rather than when the stack's layout next runs, so that
+    // none is ever laid out, or painted, at a passing size.
+    for (const Entry& screen : screens_) {
+        if (screen.widget)
+            screen.widget->setGeometry(stack_->contentsRect());
+    }
     placeNoticeBar();
     for (const auto& overlay : overlays_) {
         if (overlay)

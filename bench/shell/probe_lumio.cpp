@@ -1,0 +1,38 @@
+// Lumio's own start-up, from exec to the home page's text painted.
+#include "markdown/markdown_view.h"
+#include "paint_probe.h"
+#include "shell/application.h"
+#include "shell/placeholder_screen.h"
+
+#include <QAbstractScrollArea>
+
+namespace {
+
+class SilentBackend final : public lumio::AudioBackend {
+public:
+    QString start(const QByteArray&) override { return {}; }
+    QString pause() override { return {}; }
+    QString resume() override { return {}; }
+    QString stop() override { return {}; }
+    void setFinishedHandler(std::function<void()>) override {}
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    lumio::Application app(argc, argv);
+    lumio::bench::PaintProbe probe;
+    const bool started = app.start(
+        [](const lumio::Route& route, lumio::Services& services, QWidget* parent) {
+            auto* screen = new lumio::PlaceholderScreen(route, services, parent);
+            return lumio::BuiltScreen{screen, screen};
+        },
+        [] { return std::make_unique<SilentBackend>(); });
+    if (!started)
+        return 1;
+    auto* text = app.homeScreen()->findChild<lumio::MarkdownView*>(QStringLiteral("homeText"));
+    if (!text)
+        return 2;
+    text->viewport()->installEventFilter(&probe);
+    return app.exec();
+}

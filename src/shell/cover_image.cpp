@@ -1,0 +1,51 @@
+#include "shell/cover_image.h"
+
+#include "platform/asset_reader.h"
+#include "shell/cover_background.h"
+
+namespace lumio {
+namespace {
+
+QImage scaledCover(const QImage& image, const QSize& size) {
+    if (image.isNull() || size.isEmpty())
+        return {};
+    const QRect source = coverSource(image.size(), size).toAlignedRect();
+    return image.copy(source).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+void CoverImage::load(AssetReader& assets, const QString& path, const QSize& expectedSize) {
+    auto bytes = assets.readBytes(path);
+    if (!bytes.ok())
+        return;
+    // Only QImage is touched off the interface thread; it is safe to decode and scale there.
+    pending_ = std::async(std::launch::async, [data = std::move(*bytes.value), expectedSize] {
+        Decoded decoded;
+        decoded.image = QImage::fromData(data);
+        decoded.cover = scaledCover(decoded.image, expectedSize);
+        return decoded;
+    });
+}
+
+void CoverImage::settle() {
+    if (!pending_.valid())
+        return;
+    Decoded decoded = pending_.get();
+    image_ = std::move(decoded.image);
+    cover_ = std::move(decoded.cover);
+}
+
+bool CoverImage::isNull() {
+    settle();
+    return image_.isNull();
+}
+
+const QImage& CoverImage::coverFor(const QSize& size) {
+    settle();
+    if (cover_.size() != size)
+        cover_ = scaledCover(image_, size);
+    return cover_;
+}
+
+} // namespace lumio

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <future>
+
+namespace lumio {
+
+class AssetReader;
+
+// A background picture that covers an area. Decoding a large picture is the slowest step
+// of showing a screen, so it runs beside the interface thread from the moment the screen
+// is built, together with the copy for the area's expected size; the first paint takes it.
+class CoverImage final {
+public:
+    CoverImage() = default;
+    CoverImage(const CoverImage&) = delete;
+    CoverImage& operator=(const CoverImage&) = delete;
+
+    // Reads the asset now and decodes it in the background; a failed read leaves no image.
+    void load(AssetReader& assets, const QString& path, const QSize& expectedSize);
+
+    // The picture scaled to cover `size` (centred, cut off where the proportions differ);
+    // null when there is no picture.
+    const QImage& coverFor(const QSize& size);
+    bool isNull();
+
+private:
+    struct Decoded {
+        QImage image;
+        QImage cover;
+    };
+    void settle();
+
+    std::future<Decoded> pending_;
+    QImage image_;
+    QImage cover_;
+};
+
+} // namespace lumio
