@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <csignal>
+#include <sys/prctl.h>
 
 bool PulseDaemon::start() {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
@@ -24,6 +26,10 @@ bool PulseDaemon::start() {
     qputenv("PULSE_STATE_PATH", pulseDir.toUtf8());
     qputenv("PULSE_COOKIE", (runtime + QStringLiteral("/cookie")).toUtf8());
     qputenv("HOME", runtime.toUtf8()); // keeps the server's own files out of the real home
+    // Should this process die without its destructors, the server and its stream die too.
+    const auto dieWithParent = [] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); };
+    process_.setChildProcessModifier(dieWithParent);
+    keepAwake_.setChildProcessModifier(dieWithParent);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setWorkingDirectory(runtime);
     // -n: no default script; the null sink, its socket and a recordable monitor are all.
