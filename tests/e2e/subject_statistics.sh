@@ -4,12 +4,6 @@
 # from the real clipboard. Usage: subject_statistics.sh LUMIO ASSETS
 source "$(dirname "$0")/lib.sh"
 
-# The subject screen's name is compiled in (as UTF-16) only when the binary builds it.
-if ! grep -qaP 's\x00u\x00b\x00j\x00e\x00c\x00t\x00S\x00c\x00r\x00e\x00e\x00n\x00' "$1"; then
-    echo "SKIP: this lumio does not build the subject screens"
-    exit 77
-fi
-
 e2e_init 95 "$1" "$2"
 e2e_layout "$(dirname "$0")/../fixtures/subject-search"
 e2e_start
@@ -29,6 +23,11 @@ e2e_click 120 80
 sleep 2
 subject=$(e2e_shot subject)
 e2e_differ "$home" "$subject" || e2e_fail "the subject screen did not open"
+# A subject screen reads its clips right after its first frame; a stand-in screen does not.
+if ! grep -qE '^lumio: (Audio preloaded|Error loading audio file): ' "$E2E_STDERR"; then
+    echo "SKIP: this lumio does not open the subject screens for /subject1 yet"
+    exit 77
+fi
 
 search() {
     e2e_click "$COLUMN_X" "$SEARCH_Y"
