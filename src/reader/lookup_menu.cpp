@@ -3,6 +3,7 @@
 #include "platform/url_launcher.h"
 
 #include <QAction>
+#include <QFont>
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -20,6 +21,12 @@ QMenu* showLookupMenu(QWidget* window, QPoint anchor, const LookupAddresses& add
     auto* menu = new QMenu(window);
     menu->setObjectName(QStringLiteral("lookupMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(QStringLiteral("Look up the copied text"));
+    // Large enough to read and hit at a glance; the menu appears unasked.
+    QFont font = menu->font();
+    font.setPixelSize(18);
+    menu->setFont(font);
+    menu->setMinimumWidth(180);
 
     const std::pair<QString, QUrl> entries[] = {
         {QStringLiteral("Search"), addresses.search},
@@ -30,6 +37,7 @@ QMenu* showLookupMenu(QWidget* window, QPoint anchor, const LookupAddresses& add
     for (const auto& [label, url] : entries) {
         QAction* action = menu->addAction(label);
         action->setObjectName(QStringLiteral("lookup") + label);
+        action->setToolTip(url.toString());
         // The launcher outlives every screen, so the entry may call it at any time.
         QObject::connect(action, &QAction::triggered, menu, [&urls, url] { urls.open(url); });
     }

@@ -1,33 +1,37 @@
+#include "reader/column_offsets.h"
+#include "reader/qt_audio_backend.h"
 #include "shell/application.h"
-#include "shell/placeholder_screen.h"
 #include "shell/routes.h"
-
-#include <memory>
-
-namespace {
-
-// Until the real audio output is wired in, clips are refused with a reason.
-class NoAudioBackend final : public lumio::AudioBackend {
-public:
-    QString start(const QByteArray&) override { return QStringLiteral("no audio output"); }
-    QString pause() override { return QStringLiteral("no audio output"); }
-    QString resume() override { return QStringLiteral("no audio output"); }
-    QString stop() override { return {}; }
-    void setFinishedHandler(std::function<void()>) override {}
-};
-
-// The route table's screens. This is the one place that names concrete screens.
-lumio::BuiltScreen makeScreen(const lumio::Route& route, lumio::Services& services,
-                              QWidget* parent) {
-    auto* screen = new lumio::PlaceholderScreen(route, services, parent);
-    return {screen, screen};
-}
-
-} // namespace
+#include "subject/subject_catalogue.h"
+#include "subject/subject_screen.h"
+#include "subject/subject_state.h"
+#include "testscreen/answer_key.h"
+#include "testscreen/test_screen.h"
+#include "testscreen/test_state.h"
 
 int main(int argc, char** argv) {
+    // What outlives every screen: each screen's tool-column position and the answer slots
+    // of the answer text read last.
+    lumio::ColumnOffsets columnOffsets;
+    lumio::AnswerSlots expectedAnswers;
+
+    // The route table's screens. This is the one place that names concrete screens.
+    auto makeScreen = [&](const lumio::Route& route, lumio::Services& services,
+                          QWidget* parent) -> lumio::BuiltScreen {
+        if (route.kind == lumio::Route::Kind::Test) {
+            auto* screen =
+                new lumio::TestScreen(services, expectedAnswers, &columnOffsets, parent);
+            return {screen, screen->state()};
+        }
+        const lumio::SubjectEntry* entry = lumio::SubjectCatalogue::find(route.subject);
+        if (!entry)
+            return {};
+        auto* screen = new lumio::SubjectScreen(services, *entry, columnOffsets, parent);
+        return {screen, screen->state()};
+    };
+
     lumio::Application app(argc, argv);
-    if (!app.start(makeScreen, [] { return std::make_unique<NoAudioBackend>(); }))
+    if (!app.start(makeScreen, lumio::qtAudioBackendFactory()))
         return 1;
     return app.exec();
 }

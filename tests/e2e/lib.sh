@@ -191,5 +191,5 @@ e2e_differ() {
     local changed
     # The share of pixels that differ by more than a little.
     changed=$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1)
-    awk -v c="${changed%% *}" 'BEGIN { exit !(c > 2000) }'
+    awk -v c="${changed%% *}" 'BEGIN { exit !(c > 400) }'
 }
