@@ -2,7 +2,6 @@
 #include "markdown/markdown_view.h"
 #include "paint_probe.h"
 #include "shell/application.h"
-#include "shell/placeholder_screen.h"
 
 #include <QAbstractScrollArea>
 
@@ -23,10 +22,8 @@ int main(int argc, char** argv) {
     lumio::Application app(argc, argv);
     lumio::bench::PaintProbe probe;
     const bool started = app.start(
-        [](const lumio::Route& route, lumio::Services& services, QWidget* parent) {
-            auto* screen = new lumio::PlaceholderScreen(route, services, parent);
-            return lumio::BuiltScreen{screen, screen};
-        },
+        // Only the home page is painted here, so no route needs a screen.
+        [](const lumio::Route&, lumio::Services&, QWidget*) { return lumio::BuiltScreen{}; },
         [] { return std::make_unique<SilentBackend>(); });
     if (!started)
         return 1;
