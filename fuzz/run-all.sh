@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzzer built in BUILD_DIR for SECONDS on its committed corpus, all at once.
+# Runs every fuzzer built in BUILD_DIR for SECONDS on its committed corpus (fuzz/<area>/corpus),
+# all at once.
 # A crash, a sanitizer report or an input taking over a second fails the run; what a
 # fuzzer finds stays in a scratch folder and is printed.
 set -euo pipefail
@@ -16,7 +17,9 @@ trap 'rm -rf "$scratch"' EXIT
 pids=()
 for f in "${fuzzers[@]}"; do
   name=$(basename "$f")
-  corpus="$root/corpus/${name#fuzz_}"
+  # Seeds live beside the fuzzer's source: fuzz/<area>/corpus.
+  area=$(basename "$(dirname "$f")")
+  corpus="$root/$area/corpus"
   mkdir -p "$scratch/$name"
   [[ -d "$corpus" ]] || corpus=""
   "$f" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=4096 -print_final_stats=0 \

@@ -34,7 +34,9 @@ QMenu* showLookupMenu(QWidget* window, QPoint anchor, const LookupAddresses& add
         {QStringLiteral("Reverso"), addresses.reverso},
         {QStringLiteral("Wiktionary"), addresses.wiktionary},
     };
-    for (const auto& [label, url] : entries) {
+    for (const auto& entry : entries) {
+        const QString& label = entry.first;
+        const QUrl url = entry.second;
         QAction* action = menu->addAction(label);
         action->setObjectName(QStringLiteral("lookup") + label);
         action->setToolTip(url.toString());
