@@ -40,12 +40,9 @@ void NoticeBar::redraw() {
         emit relayoutWanted();
         return;
     }
-    QFont font = notice->emoji ? theme::emojiFont(kTextSize) : theme::textFont(kTextSize);
-    if (!notice->emoji) {
-        // Emoji inside a plain notice still come from the emoji font.
-        font.setFamilies({font.family(), theme::kEmojiFamily});
-    }
-    label_->setFont(font);
+    // Emoji inside a plain notice come from the font fallback, which knows the registered
+    // emoji font; naming it among the families would draw digits and spaces from it too.
+    label_->setFont(notice->emoji ? theme::emojiFont(kTextSize) : theme::textFont(kTextSize));
     label_->setText(notice->text);
     label_->setAccessibleName(notice->text);
     show();
