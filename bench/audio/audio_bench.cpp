@@ -29,8 +29,8 @@
 #include <cstdlib>
 
 // Budgets: from a tap on a preloaded clip to its sound at the output within 50 ms
-// (median), measured at a PulseAudio null sink's monitor, less the silence the MP3
-// format puts before the clip's first sample (the raw figure is that plus the counter); reading the
+// (median), measured at a PulseAudio null sink's monitor as heard (the decoder drops the
+// silence the encoder puts before the first sample; the counter shows what is left); reading the
 // 240 clips keeps every event-loop turn under 16 ms (the longest turn of a whole preload).
 // QMediaPlayer, started the same way, is measured beside it for comparison and has no budget.
 
@@ -145,8 +145,8 @@ QString assetRoot() {
 
 Monitor* monitor = nullptr;
 
-// Where the clip's sound begins in its decoded form: MP3 starts with the encoder's and
-// decoder's delay, silence that leaves the backend at once but cannot be heard.
+// Where the clip's sound begins in its decoded form, after the decoder has dropped the
+// encoder's leading silence.
 double leadingSilenceMs() {
     int rate = 0;
     int channels = 0;
@@ -180,7 +180,7 @@ void ClipTapToSound(benchmark::State& state) {
             break;
         }
         const double heardMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(std::max(0.0, heardMs - silenceMs) / 1e3);
+        state.SetIterationTime(heardMs / 1e3);
         player.playPreloadedAudio(clip); // pause, then let the output fall silent
         monitor->waitForSilence(150);
     }

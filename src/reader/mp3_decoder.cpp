@@ -1,7 +1,11 @@
 #include "reader/mp3_decoder.h"
 
 #include <mpg123.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
+#include <utility>
 
 namespace lumio {
 
@@ -82,17 +86,47 @@ bool Mp3Decoder::open() {
     }
 }
 
+void Mp3Decoder::append(QByteArray& out, const char* pcm, qsizetype size) {
+    if (leadIn_) {
+        // The encoder puts some 50 ms of silence before the first sample; a tap should be
+        // heard at once, so near-silent frames at the very start are dropped (a quarter of
+        // a second at most, so a clip that starts softly keeps its beginning).
+        constexpr int kQuiet = 64; // about -54 dB of full scale
+        const qsizetype frame = 2 * std::max(1, channels_);
+        const qint64 limit = static_cast<qint64>(rate_) / 4 * frame;
+        qsizetype skip = 0;
+        while (skip + frame <= size && dropped_ + skip < limit) {
+            bool quiet = true;
+            for (qsizetype i = skip; i < skip + frame; i += 2) {
+                const qint16 sample = static_cast<qint16>(
+                    static_cast<quint16>(static_cast<unsigned char>(pcm[i])) |
+                    static_cast<quint16>(static_cast<unsigned char>(pcm[i + 1]) << 8));
+                quiet = quiet && std::abs(sample) < kQuiet;
+            }
+            if (!quiet)
+                break;
+            skip += frame;
+        }
+        dropped_ += skip;
+        if (skip < size || dropped_ >= limit)
+            leadIn_ = false;
+        pcm += skip;
+        size -= skip;
+    }
+    out.append(pcm, size);
+}
+
 bool Mp3Decoder::decode(QByteArray& out, qint64 bytes) {
     const qint64 target = out.size() + bytes;
     if (!pending_.isEmpty()) {
-        out += pending_;
-        pending_.clear();
+        const QByteArray first = std::exchange(pending_, QByteArray());
+        append(out, first.constData(), first.size());
     }
     unsigned char buffer[8192];
     while (!done_ && out.size() < target) {
         size_t got = 0;
         const int code = mpg123_read(handle_->mh, buffer, sizeof buffer, &got);
-        out.append(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(got));
+        append(out, reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(got));
         if (code == MPG123_OK || code == MPG123_NEW_FORMAT)
             continue;
         // Every byte was fed at once, so asking for more means the stream has ended.

@@ -32,6 +32,8 @@ public:
 
 private:
     bool fail(const QString& what);
+    // Appends decoded PCM, leaving out the silence that leads into the clip.
+    void append(QByteArray& out, const char* pcm, qsizetype size);
 
     QByteArray mp3_;
     struct Handle;
@@ -41,6 +43,8 @@ private:
     bool done_ = false;
     QString error_;
     QByteArray pending_; // PCM of the first frame, read while opening
+    bool leadIn_ = true;  // still before the first audible sample
+    qint64 dropped_ = 0;  // bytes of leading silence left out so far
 };
 
 } // namespace lumio
