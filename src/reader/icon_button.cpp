@@ -1,5 +1,6 @@
 #include "reader/icon_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -68,7 +69,8 @@ IconButton::IconButton(IconGlyph glyph, QColor color, int size, QWidget* parent)
     , size_(size) {
     setFixedSize(size, size);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click does not take the keyboard from the screen's arrow keys.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
 }
 
@@ -85,9 +87,9 @@ QColor IconButton::currentColor() const {
 void IconButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (isDown()) {
+    if (isDown() || hasFocus()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 30));
+        p.setBrush(QColor(0, 0, 0, isDown() ? 30 : 20));
         p.drawEllipse(rect());
     }
     p.scale(width() / 24.0, height() / 24.0);
@@ -109,6 +111,16 @@ void IconButton::paintEvent(QPaintEvent*) {
         drawClose(p);
         break;
     }
+}
+
+void IconButton::keyPressEvent(QKeyEvent* event) {
+    // Enter presses a focused button as Space does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void IconButton::enterEvent(QEnterEvent* event) {

@@ -27,19 +27,29 @@ QMenu* showLookupMenu(QWidget* window, QPoint anchor, const LookupAddresses& add
     font.setPixelSize(18);
     menu->setFont(font);
     menu->setMinimumWidth(180);
+    menu->setToolTipsVisible(true);
 
-    const std::pair<QString, QUrl> entries[] = {
-        {QStringLiteral("Search"), addresses.search},
-        {QStringLiteral("Translate"), addresses.translate},
-        {QStringLiteral("Reverso"), addresses.reverso},
-        {QStringLiteral("Wiktionary"), addresses.wiktionary},
+    const struct {
+        QString label;
+        QString tip;
+        QUrl url;
+    } entries[] = {
+        {QStringLiteral("Search"), QStringLiteral("Search the web for the copied text"),
+         addresses.search},
+        {QStringLiteral("Translate"), QStringLiteral("Translate the copied text into English"),
+         addresses.translate},
+        {QStringLiteral("Reverso"), QStringLiteral("Open Reverso Context in the web browser"),
+         addresses.reverso},
+        {QStringLiteral("Wiktionary"), QStringLiteral("Open Wiktionary in the web browser"),
+         addresses.wiktionary},
     };
     for (const auto& entry : entries) {
-        const QString& label = entry.first;
-        const QUrl url = entry.second;
+        const QString& label = entry.label;
+        const QUrl url = entry.url;
         QAction* action = menu->addAction(label);
         action->setObjectName(QStringLiteral("lookup") + label);
-        action->setToolTip(url.toString());
+        // What the entry does, not its address: the address holds the copied text.
+        action->setToolTip(entry.tip);
         // The launcher outlives every screen, so the entry may call it at any time.
         QObject::connect(action, &QAction::triggered, menu, [&urls, url] { urls.open(url); });
     }

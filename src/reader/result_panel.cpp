@@ -5,6 +5,7 @@
 #include "shell/theme.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessibleWidget>
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <QTextCursor>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace lumio {
 namespace {
@@ -28,6 +30,8 @@ public:
         setObjectName(QStringLiteral("resultPanelText"));
     }
 
+    QString plainText() const { return document_.toPlainText(); }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -40,6 +44,31 @@ private:
     const QTextDocument& document_;
 };
 
+// The panel's text as a screen reader reads it: one static text, the lines as drawn.
+class PanelTextAccessible final : public QAccessibleWidget {
+public:
+    explicit PanelTextAccessible(PanelText* text)
+        : QAccessibleWidget(text, QAccessible::StaticText)
+        , text_(text) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? text_->plainText() : QAccessibleWidget::text(t);
+    }
+
+private:
+    PanelText* text_;
+};
+
+QAccessibleInterface* panelTextFactory(const QString&, QObject* object) {
+    auto* text = dynamic_cast<PanelText*>(object);
+    return text ? new PanelTextAccessible(text) : nullptr;
+}
+
+void announce(QObject* object, QAccessible::Event type) {
+    QAccessibleEvent event(object, type);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 ResultPanel::ResultPanel(QWidget* host)
@@ -47,6 +76,8 @@ ResultPanel::ResultPanel(QWidget* host)
     , scroll_(new QScrollArea(this))
     , text_(new PanelText(document_, nullptr))
     , close_(new IconButton(IconGlyph::Close, kCloseColor, kCloseIconSize, this)) {
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] { QAccessible::installFactory(panelTextFactory); });
     setObjectName(QStringLiteral("resultPanel"));
     setAccessibleName(QStringLiteral("Search results"));
     setCursor(Qt::SizeAllCursor);
@@ -82,12 +113,16 @@ void ResultPanel::showResult(const QString& text, QPointF offset, bool visible) 
         hide();
         return;
     }
+    const bool newResult = isHidden() || text != shownText_;
     if (text != shownText_ || document_.isEmpty())
         rebuild(text);
     offset_ = offset;
     place();
     show();
     raise();
+    // Screen readers read a result out when it appears, not on every drag step.
+    if (newResult)
+        announce(this, QAccessible::Alert);
 }
 
 void ResultPanel::rebuild(const QString& text) {
@@ -111,6 +146,7 @@ void ResultPanel::rebuild(const QString& text) {
         cursor.insertText(line.text, plain);
     }
     cursor.insertBlock();
+    announce(text_, QAccessible::NameChanged);
 }
 
 void ResultPanel::place() {
