@@ -1,6 +1,7 @@
 #include "shell/outlined_button.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -28,6 +29,16 @@ QSize CustomOutlinedButton::sizeHint() const {
     const QSize label(fm.horizontalAdvance(text()), fm.height());
     const QSize padded = label.grownBy(style_.padding);
     return padded.expandedTo(style_.minimumSize);
+}
+
+void CustomOutlinedButton::keyPressEvent(QKeyEvent* event) {
+    // Enter presses a focused button as Space does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void CustomOutlinedButton::enterEvent(QEnterEvent* event) {
