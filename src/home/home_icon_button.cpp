@@ -1,5 +1,6 @@
 #include "home/home_icon_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -64,6 +65,16 @@ QSize HomeIconButton::sizeHint() const {
     // The toolkit's icon buttons keep 8 px of touch area around a 24 px icon.
     const int side = std::max(48, iconSize_ + 16);
     return {side, side};
+}
+
+void HomeIconButton::keyPressEvent(QKeyEvent* event) {
+    // Enter presses a focused button as Space does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void HomeIconButton::enterEvent(QEnterEvent* event) {

@@ -10,23 +10,25 @@
 namespace lumio {
 namespace {
 
+// Screen readers hear the short `accessibleName`; the tooltip says what a press does.
 HomeIconButton* iconButton(HomeIconButton::Glyph glyph, int size, const QString& name,
-                           const QString& tip, QWidget* parent) {
+                           const QString& accessibleName, const QString& tip, QWidget* parent) {
     auto* button = new HomeIconButton(glyph, size, Qt::black, parent);
     button->setObjectName(name);
     button->setToolTip(tip);
-    button->setAccessibleName(tip);
+    button->setAccessibleName(accessibleName);
     return button;
 }
 
-CustomOutlinedButton* emojiButton(const QString& label, const QString& name, const QString& tip,
+CustomOutlinedButton* emojiButton(const QString& label, const QString& name,
+                                  const QString& accessibleName, const QString& tip,
                                   std::function<void()> onPressed, QWidget* parent) {
     OutlinedButtonStyle style;
     style.font = theme::emojiFont(theme::kHomeEmojiSize);
     auto* button = new CustomOutlinedButton(std::move(onPressed), style, label, parent);
     button->setObjectName(name);
     button->setToolTip(tip);
-    button->setAccessibleName(tip);
+    button->setAccessibleName(accessibleName);
     return button;
 }
 
@@ -40,23 +42,29 @@ HomeToolbar::HomeToolbar(QWidget* parent)
     row->setContentsMargins(4, 0, 0, 0);
     row->setSpacing(0);
 
-    auto* search = iconButton(HomeIconButton::Glyph::Magnifier, kMagnifierSize,
-                              QStringLiteral("searchButton"), tr("Search the library"), this);
+    auto* search =
+        iconButton(HomeIconButton::Glyph::Magnifier, kMagnifierSize, QStringLiteral("searchButton"),
+                   tr("Search the library"), tr("Search the library"), this);
     connect(search, &QAbstractButton::clicked, this, &HomeToolbar::searchPressed);
     auto* books = iconButton(HomeIconButton::Glyph::Book, 24, QStringLiteral("booksButton"),
-                             tr("Wikibooks"), this);
+                             tr("Wikibooks"), tr("Open Wikibooks in the web browser"), this);
     connect(books, &QAbstractButton::clicked, this, &HomeToolbar::booksPressed);
+    auto* vikidia = emojiButton(
+        QStringLiteral("🎈"), QStringLiteral("vikidiaButton"), tr("Vikidia"),
+        tr("Open Vikidia in the web browser"), [this] { emit vikidiaPressed(); }, this);
+    auto* homePage = emojiButton(
+        QStringLiteral("🏡"), QStringLiteral("homePageButton"), tr("Home page"),
+        tr("Open the home page in the web browser"), [this] { emit homePagePressed(); }, this);
     row->addWidget(search);
     row->addWidget(books);
     row->addStretch(1);
-    row->addWidget(emojiButton(
-        QStringLiteral("🎈"), QStringLiteral("vikidiaButton"), tr("Vikidia"),
-        [this] { emit vikidiaPressed(); }, this));
+    row->addWidget(vikidia);
     row->addSpacing(kEndGap);
-    row->addWidget(emojiButton(
-        QStringLiteral("🏡"), QStringLiteral("homePageButton"), tr("Home page"),
-        [this] { emit homePagePressed(); }, this));
+    row->addWidget(homePage);
     row->addSpacing(kEndGap);
+    controls_ = {search, books, vikidia, homePage};
+    for (qsizetype i = 1; i < controls_.size(); ++i)
+        setTabOrder(controls_[i - 1], controls_[i]);
 }
 
 QSize HomeToolbar::sizeHint() const {

@@ -21,6 +21,8 @@ public:
     explicit HomeToolbar(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    // The bar's buttons from left to right, the order Tab visits them in.
+    const QList<QWidget*>& controls() const { return controls_; }
 
 signals:
     void searchPressed();
@@ -30,6 +32,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<QWidget*> controls_;
 };
 
 } // namespace lumio

@@ -4,6 +4,7 @@
 #include "shell/raised_card.h"
 #include "shell/theme.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -100,6 +101,12 @@ void LibraryResultPanel::setLabels(const QStringList& labels) {
     }
     linesLayout_->addSpacing(kClosingGap);
     linesLayout_->addStretch(1);
+    setAccessibleDescription(labels.join(QLatin1Char('\n')));
+}
+
+void LibraryResultPanel::announce() {
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 QStringList LibraryResultPanel::labels() const {
@@ -133,6 +140,10 @@ void LibraryResultPanel::place(const QSize& window, const QPointF& offset) {
 
 QRect LibraryResultPanel::cardGeometry() const {
     return geometry().marginsRemoved(card_->outerMargins());
+}
+
+QWidget* LibraryResultPanel::closeButton() const {
+    return close_;
 }
 
 void LibraryResultPanel::watch(QWidget* widget) {

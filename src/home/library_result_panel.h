@@ -31,6 +31,8 @@ public:
     explicit LibraryResultPanel(QWidget* parent = nullptr);
 
     void setLabels(const QStringList& labels);
+    // Tells screen readers that the panel shows new results; each line is a label.
+    void announce();
     QStringList labels() const;
     // Widest line of the content plus its margins: the card's width when it fits.
     int naturalCardWidth() const;
@@ -39,6 +41,7 @@ public:
     void place(const QSize& window, const QPointF& offset);
     // The card's rectangle in the parent's coordinates.
     QRect cardGeometry() const;
+    QWidget* closeButton() const;
 
     static QRect cardRect(const QSize& window, const QPointF& offset, int naturalWidth);
 

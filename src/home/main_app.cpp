@@ -42,6 +42,7 @@ MainApp::MainApp(Services& services, QWidget* parent)
     text_ = new MarkdownView(textArea_);
     text_->setObjectName(QStringLiteral("homeText"));
     text_->setAccessibleName(tr("Home page text"));
+    text_->setAccessibleDescription(tr("The table of contents: its links open the subjects"));
     text_->setSelectable(false);
     text_->setAssetReader(nullptr);
     textArea_->addWidget(text_);
@@ -62,6 +63,9 @@ MainApp::MainApp(Services& services, QWidget* parent)
     panel_->hide();
     connect(panel_, &LibraryResultPanel::closePressed, state_, &MainAppState::closePanel);
     connect(panel_, &LibraryResultPanel::dragged, state_, &MainAppState::dragPanel);
+    // Tab goes along the toolbar, then into the home text, then to the result panel.
+    setTabOrder(toolbar_->controls().constLast(), text_);
+    setTabOrder(text_, panel_->closeButton());
 
     connect(state_, &MainAppState::changed, this, &MainApp::redraw);
     redraw();
@@ -101,9 +105,13 @@ void MainApp::redraw() {
         textArea_->setCurrentWidget(text_);
         break;
     }
+    const bool newResults = state_->panelVisible() &&
+                            (panel_->isHidden() || panel_->labels() != state_->resultLabels());
     panel_->setLabels(state_->resultLabels());
     panel_->setVisible(state_->panelVisible());
     placeParts();
+    if (newResults)
+        panel_->announce();
 }
 
 void MainApp::placeParts() {
