@@ -50,6 +50,11 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
     right_->view()->setObjectName(QStringLiteral("rightText"));
     left_->view()->setAccessibleName(QStringLiteral("Left text"));
     right_->view()->setAccessibleName(QStringLiteral("Right text"));
+    // No tooltip over text that is being read; screen readers get the keys instead.
+    left_->view()->setAccessibleDescription(
+        QStringLiteral("The Left arrow key scrolls this text down"));
+    right_->view()->setAccessibleDescription(
+        QStringLiteral("The Right arrow key scrolls this text down"));
     for (ReaderPane* pane : {left_, right_}) {
         pane->view()->setSelectable(true);
         connect(pane->view(), &MarkdownView::linkActivated, state_,
@@ -78,6 +83,12 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
     panel_ = new ResultPanel(this);
     connect(panel_, &ResultPanel::dragged, state_, &SubjectState::dragPanel);
     connect(panel_, &ResultPanel::closeRequested, state_, &SubjectState::closeResultPanel);
+    // Tab follows the row as drawn: left text, the column top to bottom, right text, and
+    // last the floating result panel.
+    const QList<QWidget*> tabOrder{
+        left_->view(), search, back, rightArrow, leftArrow, right_->view(), panel_->closeButton()};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     const Read<QByteArray> image = services.assets.readBytes(kBackground);
     if (image.ok())
