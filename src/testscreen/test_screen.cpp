@@ -6,6 +6,7 @@
 #include "platform/scheduler.h"
 #include "reader/column_offsets.h"
 #include "reader/document_search_dialog.h"
+#include "reader/icon_button.h"
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"
 #include "reader/tool_column.h"
@@ -47,6 +48,11 @@ TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, ColumnO
     right_->view()->setObjectName(QStringLiteral("rightText"));
     left_->view()->setAccessibleName(QStringLiteral("Test text"));
     right_->view()->setAccessibleName(QStringLiteral("Answer text"));
+    // No tooltip over text that is being read; screen readers get the keys instead.
+    left_->view()->setAccessibleDescription(
+        QStringLiteral("The Left arrow key scrolls this text down"));
+    right_->view()->setAccessibleDescription(
+        QStringLiteral("The Right arrow key scrolls this text down"));
     for (ReaderPane* pane : {left_, right_}) {
         // The answers are given by searching, so nothing can be selected or copied.
         pane->view()->setSelectable(false);
@@ -54,13 +60,13 @@ TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, ColumnO
                 [this](const QString& target) { state_->handleMarkdownLink(target); });
     }
 
-    column_ = new ToolColumn(makeTestControls(
-                                 *state_, [this] { openSearchDialog(); },
-                                 [this] {
-                                     if (acceptsInput())
-                                         state_->goBack();
-                                 }),
-                             this);
+    const QList<QWidget*> controls = makeTestControls(
+        *state_, [this] { openSearchDialog(); },
+        [this] {
+            if (acceptsInput())
+                state_->goBack();
+        });
+    column_ = new ToolColumn(controls, this);
     column_->setObjectName(QStringLiteral("toolColumn"));
     if (offsets_) {
         column_->setScrollOffset(offsets_->offset(kColumnName));
@@ -72,6 +78,12 @@ TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, ColumnO
     panel_->setObjectName(QStringLiteral("resultPanel"));
     connect(panel_, &ResultPanel::dragged, state_, &TestState::dragPanel);
     connect(panel_, &ResultPanel::closeRequested, state_, &TestState::closeResultPanel);
+    // Tab follows the row as drawn: test text, the column top to bottom, answer text, and
+    // last the floating result panel.
+    const QList<QWidget*> tabOrder = QList<QWidget*>{left_->view()} + controls +
+                                     QList<QWidget*>{right_->view(), panel_->closeButton()};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     background_ = loadAssetImage(services.assets, kBackground);
 
