@@ -1,0 +1,130 @@
+#include "accessible_tree.h"
+#include "app_fixture.h"
+#include "home/main_app.h"
+#include "home/main_app_state.h"
+
+#include <QMenu>
+#include <QTest>
+
+using lumio::test::AppFixture;
+
+namespace {
+
+// What stands on the window when its tree is read.
+enum class Scene {
+    Home,
+    HomeSearchDialog,
+    HomeResults,
+    LoadingTransition,
+    Subject,
+    SubjectSearchDialog,
+    SubjectResults,
+    Test,
+    TestSearchDialog,
+    TestResults,
+    Notice,
+};
+
+bool setUp(AppFixture& f, Scene scene) {
+    switch (scene) {
+    case Scene::Home:
+        return true;
+    case Scene::HomeSearchDialog:
+        return f.openSearch() != nullptr;
+    case Scene::HomeResults:
+        f.openSearch();
+        f.submit(QStringLiteral("Text"));
+        return f.find(QStringLiteral("resultPanel"))->isVisible();
+    case Scene::LoadingTransition: {
+        f.home->state()->handleMarkdownLink(QStringLiteral("subject1"));
+        auto* barrier = f.find(QStringLiteral("loadingBarrier"));
+        return barrier && barrier->isVisible();
+    }
+    case Scene::Subject:
+        return f.open(QStringLiteral("/subject1")) != nullptr;
+    case Scene::SubjectSearchDialog:
+        return f.open(QStringLiteral("/subject1")) && f.openSearch();
+    case Scene::SubjectResults:
+        if (!f.open(QStringLiteral("/subject1")) || !f.openSearch())
+            return false;
+        f.submit(QStringLiteral("Text"));
+        return f.window->currentScreen()
+            ->findChild<QWidget*>(QStringLiteral("resultPanel"))
+            ->isVisible();
+    case Scene::Test:
+        return f.open(QStringLiteral("/subject20")) != nullptr;
+    case Scene::TestSearchDialog:
+        return f.open(QStringLiteral("/subject20")) && f.openSearch();
+    case Scene::TestResults:
+        if (!f.open(QStringLiteral("/subject20")) || !f.openSearch())
+            return false;
+        f.submit(QStringLiteral("Text"));
+        return f.window->currentScreen()
+            ->findChild<QWidget*>(QStringLiteral("resultPanel"))
+            ->isVisible();
+    case Scene::Notice:
+        f.ts.notices.show({QStringLiteral("Statistics copied to Clipboard")});
+        return f.find(QStringLiteral("noticeBar"))->isVisible();
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scene)
+
+class NamesTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControl_hasANameAndATooltip_data();
+    void everyControl_hasANameAndATooltip();
+    void lookupMenuEntries_areNamedAndDescribed();
+};
+
+void NamesTest::everyControl_hasANameAndATooltip_data() {
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<int>("fewestControls");
+    QTest::newRow("home") << Scene::Home << 4;
+    QTest::newRow("home, search dialog") << Scene::HomeSearchDialog << 5;
+    QTest::newRow("home, result panel") << Scene::HomeResults << 5;
+    QTest::newRow("loading transition") << Scene::LoadingTransition << 4;
+    QTest::newRow("subject") << Scene::Subject << 6;
+    QTest::newRow("subject, search dialog") << Scene::SubjectSearchDialog << 7;
+    QTest::newRow("subject, result panel") << Scene::SubjectResults << 7;
+    QTest::newRow("test") << Scene::Test << 42;
+    QTest::newRow("test, search dialog") << Scene::TestSearchDialog << 43;
+    QTest::newRow("test, result panel") << Scene::TestResults << 43;
+    QTest::newRow("notice") << Scene::Notice << 4;
+}
+
+void NamesTest::everyControl_hasANameAndATooltip() {
+    QFETCH(Scene, scene);
+    QFETCH(int, fewestControls);
+    AppFixture f;
+    QVERIFY(setUp(f, scene));
+    const auto controls = lumio::test::interactiveControls(f.window.get());
+    // The walk must reach the screen's controls, not stop at the window.
+    QVERIFY2(controls.size() >= fewestControls, qPrintable(QString::number(controls.size())));
+    const QStringList problems = lumio::test::accessibilityProblems(controls);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void NamesTest::lookupMenuEntries_areNamedAndDescribed() {
+    AppFixture f;
+    QVERIFY(f.open(QStringLiteral("/subject1")));
+    QMenu* menu = f.copyAndWaitForMenu(QStringLiteral("apple"));
+    QVERIFY(menu);
+    const auto controls = lumio::test::interactiveControls(menu);
+    QCOMPARE(controls.size(), 4);
+    const QStringList problems = lumio::test::accessibilityProblems(controls);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QVERIFY(menu->toolTipsVisible());
+}
+
+int runNamesTest(int argc, char** argv) {
+    NamesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "names_test.moc"
