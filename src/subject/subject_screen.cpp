@@ -71,6 +71,10 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
     auto* leftArrow =
         toolButton(IconGlyph::CircledLeft, kLeftArrowColor, QStringLiteral("leftArrowButton"),
                    QStringLiteral("Show only the left text"));
+    // Screen readers hear the whole of what a press does; the tooltips stay short.
+    search->setAccessibleDescription(QStringLiteral("Search both texts of this subject"));
+    back->setAccessibleDescription(
+        QStringLiteral("Copy the search statistics to the clipboard and go back"));
     column_ = new ToolColumn({search, back, rightArrow, leftArrow}, this);
     connect(search, &IconButton::clicked, this, &SubjectScreen::openSearchDialog);
     connect(back, &IconButton::clicked, state_, &SubjectState::goBack);

@@ -38,6 +38,8 @@ QWidget* textControl(const QString& prefix, int n, const QString& description,
     button->setObjectName(label);
     button->setAccessibleName(label);
     button->setToolTip(description + QLatin1Char(' ') + QString::number(n));
+    button->setAccessibleDescription(QStringLiteral("Show ") + description.toLower() +
+                                     QLatin1Char(' ') + QString::number(n));
     return button;
 }
 
@@ -60,6 +62,10 @@ QList<QWidget*> makeTestControls(TestState& state, std::function<void()> onSearc
                             QStringLiteral("Search"), std::move(onSearch));
     controls << iconControl(IconGlyph::Back, kBackIconColor, QStringLiteral("backButton"),
                             QStringLiteral("Back"), std::move(onBack));
+    // Screen readers hear the whole of what a press does; the tooltips stay short.
+    controls[0]->setAccessibleDescription(QStringLiteral("Search the test and answer texts"));
+    controls[1]->setAccessibleDescription(
+        QStringLiteral("Copy the test report to the clipboard and go back"));
     const OutlinedButtonStyle right = outlinedStyle(state.rightButtonStyle());
     for (const int n : buttonOrder()) {
         controls << textControl(QStringLiteral("TR"), n, QStringLiteral("Answer text"), right,

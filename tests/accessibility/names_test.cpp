@@ -80,6 +80,8 @@ private slots:
     void everyControl_hasANameAndATooltip_data();
     void everyControl_hasANameAndATooltip();
     void lookupMenuEntries_areNamedAndDescribed();
+    void backArrow_tellsScreenReadersWhatItCopies_data();
+    void backArrow_tellsScreenReadersWhatItCopies();
 };
 
 void NamesTest::everyControl_hasANameAndATooltip_data() {
@@ -120,6 +122,28 @@ void NamesTest::lookupMenuEntries_areNamedAndDescribed() {
     const QStringList problems = lumio::test::accessibilityProblems(controls);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QVERIFY(menu->toolTipsVisible());
+}
+
+void NamesTest::backArrow_tellsScreenReadersWhatItCopies_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("subject") << QStringLiteral("/subject1") << QStringLiteral("statistics");
+    QTest::newRow("test") << QStringLiteral("/subject20") << QStringLiteral("report");
+}
+
+void NamesTest::backArrow_tellsScreenReadersWhatItCopies() {
+    QFETCH(QString, route);
+    QFETCH(QString, copied);
+    AppFixture f;
+    QWidget* screen = f.open(route);
+    QVERIFY(screen);
+    QAccessibleInterface* back =
+        QAccessible::queryAccessibleInterface(screen->findChild<QWidget*>("backButton"));
+    QVERIFY(back);
+    QCOMPARE(back->text(QAccessible::Name), QStringLiteral("Back"));
+    const QString description = back->text(QAccessible::Description);
+    QVERIFY2(description.contains(copied) && description.contains(QLatin1String("clipboard")),
+             qPrintable(description));
 }
 
 int runNamesTest(int argc, char** argv) {
