@@ -61,6 +61,7 @@ private:
     QTextBlockFormat blockFormat();
     void startBlock(const QTextBlockFormat& format, const QTextCharFormat& charFormat);
     void endText();
+    void markerBlock();
     void collapseFreshBlock();
 
     void enterQuote();
@@ -77,6 +78,8 @@ private:
     void finishTable();
     void tableAsParagraphs(const TableBuffer& table);
 
+    // The frame that holds new blocks: the innermost shown quote, else the document's.
+    QTextFrame* currentFrame() const;
     const Container* top() const { return containers_.empty() ? nullptr : &containers_.back(); }
     double indent() const { return top() ? top()->indent : 0; }
     double objectIndent() const { return top() ? top()->objectIndent : 0; }
@@ -86,6 +89,7 @@ private:
     AssetReader* assets_;
     BuiltDocument out_;
     QTextDocument* doc_;
+    QTextFrame* root_;
     QTextCursor cursor_;
     bool fresh_ = true; // the cursor's block is empty and unused
     InlineRuns runs_;
@@ -117,9 +121,19 @@ Builder::Builder(const StyleSheet& sheet, AssetReader* assets)
     doc_->setUndoRedoEnabled(false);
     doc_->setDocumentMargin(0);
     doc_->setDefaultFont(styleFont(sheet.base));
-    BlockObjects::install(doc_);
+    root_ = doc_->rootFrame();
     cursor_ = QTextCursor(doc_);
+    // One edit block: the cursor does not re-measure its line after every insertion.
+    cursor_.beginEditBlock();
     markerSize_ = sheet.listMarker.over(sheet.base).size.value_or(16);
+}
+
+QTextFrame* Builder::currentFrame() const {
+    for (auto it = containers_.rbegin(); it != containers_.rend(); ++it) {
+        if (it->frame)
+            return it->frame;
+    }
+    return root_;
 }
 
 void Builder::enter(const MarkdownNode& node) {
@@ -344,6 +358,11 @@ void Builder::endText() {
     inText_ = false;
 }
 
+// An empty block that shows the markers of items whose content is not text.
+void Builder::markerBlock() {
+    startBlock(blockFormat(), charFormat(running(sheet_.paragraph)));
+}
+
 // A frame or table inserted at an empty block leaves that block in front of it; it
 // takes no room.
 void Builder::collapseFreshBlock() {
@@ -390,9 +409,9 @@ void Builder::exitQuote() {
         return;
     --shownDepth_;
     if (!pendingMarkers_.empty())
-        startBlock(blockFormat(), runs_.rootFormat());
+        markerBlock();
     collapseFreshBlock();
-    cursor_ = c.frame->parentFrame()->lastCursorPosition();
+    cursor_ = currentFrame()->lastCursorPosition();
     fresh_ = true;
 }
 
@@ -454,7 +473,7 @@ void Builder::enterFootnote() {
 void Builder::exitItem() {
     if (!pendingMarkers_.empty()) {
         // An empty item still shows its marker.
-        startBlock(blockFormat(), runs_.rootFormat());
+        markerBlock();
     }
     const Container c = containers_.back();
     containers_.pop_back();
@@ -568,7 +587,7 @@ void Builder::finishTable() {
     }
     tableCells_ += rows * columns;
     if (!pendingMarkers_.empty())
-        startBlock(blockFormat(), runs_.rootFormat()); // the item's marker stands above the table
+        markerBlock(); // the item's marker stands above the table
     collapseFreshBlock();
     QTextTableFormat f;
     f.setBorder(sheet_.tableBorderWidth);
@@ -582,15 +601,19 @@ void Builder::finishTable() {
     f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     f.setColumnWidthConstraints(
         QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
-    QTextTable* textTable = cursor_.insertTable(rows, columns, f);
+    cursor_.insertTable(rows, columns, f);
+    // Each empty cell holds one character; filled from the last, every earlier cell keeps
+    // its position, so no cell needs looking up.
+    const int first = cursor_.position();
     QTextBlockFormat cellBlock;
     const double side = qMax(0.0, sheet_.cellPaddingX - sheet_.cellPaddingY);
     cellBlock.setLeftMargin(side);
     cellBlock.setRightMargin(side);
-    for (int r = 0; r < rows; ++r) {
-        runs_.begin(running(table.header[r] ? sheet_.tableHead : sheet_.tableBody));
-        const QTextCharFormat root = runs_.rootFormat();
-        for (int c = 0; c < columns; ++c) {
+    const QTextCharFormat head = charFormat(running(sheet_.tableHead));
+    const QTextCharFormat body = charFormat(running(sheet_.tableBody));
+    QTextCursor cell(doc_);
+    for (int r = rows - 1; r >= 0; --r) {
+        for (int c = columns - 1; c >= 0; --c) {
             const char align = c < table.alignments.size() ? table.alignments[c] : 0;
             Qt::Alignment a = Qt::AlignLeft;
             if (table.header[r] || align == 'c')
@@ -598,17 +621,16 @@ void Builder::finishTable() {
             else if (align == 'r')
                 a = Qt::AlignRight;
             cellBlock.setAlignment(a);
-            cursor_.setBlockFormat(cellBlock);
-            cursor_.setBlockCharFormat(root);
+            cell.setPosition(first + r * columns + c);
+            cell.setBlockFormat(cellBlock);
+            cell.setBlockCharFormat(table.header[r] ? head : body);
             if (c < static_cast<int>(table.rows[r].size())) {
                 runs_.put(std::move(table.rows[r][c]));
-                runs_.insert(cursor_);
+                runs_.insert(cell);
             }
-            if (r + 1 < rows || c + 1 < columns)
-                cursor_.movePosition(QTextCursor::NextCell);
         }
     }
-    cursor_ = textTable->parentFrame()->lastCursorPosition();
+    cursor_ = currentFrame()->lastCursorPosition();
     fresh_ = true;
 }
 
@@ -635,8 +657,10 @@ void Builder::tableAsParagraphs(const TableBuffer& table) {
 BuiltDocument Builder::finish() {
     endText();
     if (!pendingMarkers_.empty())
-        startBlock(blockFormat(), runs_.rootFormat());
+        markerBlock();
     collapseFreshBlock();
+    BlockObjects::install(doc_);
+    cursor_.endEditBlock();
     return std::move(out_);
 }
 

@@ -1,0 +1,12 @@
+#include "suites.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int failed = 0;
+    for (auto* run : {runPresentationTests, runLinkDispatchTests, runStyleSheetTests,
+                      runBuilderTests, runImageTests, runRobustnessTests, runViewTests})
+        failed += run(argc, argv);
+    return failed == 0 ? 0 : 1;
+}

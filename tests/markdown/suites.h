@@ -1,0 +1,16 @@
+#pragma once
+
+// Each test class of this folder, run one after another by main.cpp.
+int runPresentationTests(int argc, char** argv);
+int runLinkDispatchTests(int argc, char** argv);
+int runStyleSheetTests(int argc, char** argv);
+int runBuilderTests(int argc, char** argv);
+int runImageTests(int argc, char** argv);
+int runRobustnessTests(int argc, char** argv);
+int runViewTests(int argc, char** argv);
+
+#define LUMIO_TEST_SUITE(Class, runner)                                                            \
+    int runner(int argc, char** argv) {                                                            \
+        Class test;                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

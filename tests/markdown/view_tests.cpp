@@ -1,0 +1,224 @@
+#include "markdown/markdown_view.h"
+#include "suites.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+using namespace lumio;
+
+namespace {
+
+// Where the character at `pos` shows in the view's viewport.
+QPoint pointOf(const MarkdownView& view, int pos) {
+    const QTextDocument* doc = view.document();
+    const QTextBlock block = doc->findBlock(pos);
+    const QRectF rect = doc->documentLayout()->blockBoundingRect(block);
+    const QTextLine line = block.layout()->lineForTextPosition(pos - block.position());
+    const double x = line.cursorToX(pos - block.position());
+    return QPointF(rect.left() + x + view.insets().left() + 1,
+                   rect.top() + line.y() + line.height() / 2 + view.insets().top() -
+                       view.verticalScrollBar()->value())
+        .toPoint();
+}
+
+int positionOf(const MarkdownView& view, const QString& text) {
+    return view.document()->find(text).selectionStart();
+}
+
+void mouse(MarkdownView& view, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &event);
+}
+
+void drag(MarkdownView& view, const QPoint& from, const QPoint& to) {
+    mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    mouse(view, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    mouse(view, QEvent::MouseMove, to, Qt::LeftButton);
+    mouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+void wheel(QWidget* target, const QPoint& angle) {
+    QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), angle,
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+std::unique_ptr<MarkdownView> makeView(const QString& text, bool selectable = true) {
+    auto view = std::make_unique<MarkdownView>();
+    view->setObjectName(QStringLiteral("pane"));
+    view->resize(600, 400);
+    view->setInsets(QMargins(2, 10, 2, 0));
+    view->setSelectable(selectable);
+    view->setMarkdown(text, StyleSheet::subject(20));
+    return view;
+}
+
+} // namespace
+
+class ViewTests final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sameTextAndSheet_reuseTheDocument();
+    void repaintsAndTopInset_doNotRelayOut();
+    void widthChange_onlyRelaysOut();
+    void tapOnLink_emitsEncodedTarget();
+    void dragOverLink_isNoTap();
+    void pointer_showsHandOverLinks();
+    void selection_staysInBlockWhereItStarted();
+    void selection_staysInTableCell();
+    void selectAll_selectsTheCurrentBlockOnly();
+    void unselectablePane_selectsNothing();
+    void codeBox_scrollsSidewaysOnItsOwn();
+    void codeBox_forwardsVerticalWheelToPane();
+};
+
+void ViewTests::sameTextAndSheet_reuseTheDocument() {
+    auto view = makeView(QStringLiteral("Hello *world*"));
+    QCOMPARE(view->rebuildCount(), 1);
+    const QTextDocument* first = view->document();
+    view->setMarkdown(QStringLiteral("Hello *world*"), StyleSheet::subject(20));
+    QCOMPARE(view->rebuildCount(), 1);
+    QCOMPARE(view->document(), first);
+    view->setMarkdown(QStringLiteral("Hello *world*"), StyleSheet::subject(22));
+    QCOMPARE(view->rebuildCount(), 2);
+    view->setMarkdown(QStringLiteral("Hello `world`"), StyleSheet::subject(22));
+    QCOMPARE(view->rebuildCount(), 3);
+    // Built and laid out before the first paint.
+    QVERIFY(view->document()->size().height() > 0);
+    QVERIFY(view->relayoutCount() >= 1);
+}
+
+void ViewTests::repaintsAndTopInset_doNotRelayOut() {
+    auto view = makeView(QStringLiteral("# Title\n\nSome text.\n"));
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    const int relayouts = view->relayoutCount();
+    const int rebuilds = view->rebuildCount();
+    for (int i = 0; i < 3; ++i)
+        view->viewport()->repaint();
+    view->setInsets(QMargins(2, 900, 2, 0)); // the top inset follows the window height
+    view->viewport()->repaint();
+    QCOMPARE(view->relayoutCount(), relayouts);
+    QCOMPARE(view->rebuildCount(), rebuilds);
+    QCOMPARE(view->verticalScrollBar()->maximum(),
+             view->contentHeight() - view->viewport()->height());
+}
+
+void ViewTests::widthChange_onlyRelaysOut() {
+    auto view = makeView(QStringLiteral("Some text.\n"));
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    const int relayouts = view->relayoutCount();
+    view->resize(500, 400);
+    QCOMPARE(view->relayoutCount(), relayouts + 1);
+    view->setInsets(QMargins(20, 10, 2, 0));
+    QCOMPARE(view->relayoutCount(), relayouts + 2);
+    QCOMPARE(view->rebuildCount(), 1);
+}
+
+void ViewTests::tapOnLink_emitsEncodedTarget() {
+    auto view = makeView(QStringLiteral("Play [the clip](<a 1.mp3>) now"), false);
+    QSignalSpy taps(view.get(), &MarkdownView::linkActivated);
+    const QPoint at = pointOf(*view, positionOf(*view, "clip"));
+    mouse(*view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    mouse(*view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    QCOMPARE(taps.count(), 1);
+    QCOMPARE(taps.first().first().toString(), QStringLiteral("a%201.mp3"));
+    // A tap beside the link runs nothing.
+    const QPoint beside = pointOf(*view, positionOf(*view, "now"));
+    mouse(*view, QEvent::MouseButtonPress, beside, Qt::LeftButton);
+    mouse(*view, QEvent::MouseButtonRelease, beside, Qt::NoButton);
+    QCOMPARE(taps.count(), 1);
+}
+
+void ViewTests::dragOverLink_isNoTap() {
+    auto view = makeView(QStringLiteral("Play [the clip](a1.mp3) and more words here"));
+    QSignalSpy taps(view.get(), &MarkdownView::linkActivated);
+    const QPoint at = pointOf(*view, positionOf(*view, "clip"));
+    drag(*view, at, at + QPoint(60, 0));
+    QCOMPARE(taps.count(), 0);
+}
+
+void ViewTests::pointer_showsHandOverLinks() {
+    auto view = makeView(QStringLiteral("Plain [link](x) text"));
+    mouse(*view, QEvent::MouseMove, pointOf(*view, positionOf(*view, "link")), Qt::NoButton);
+    QCOMPARE(view->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    mouse(*view, QEvent::MouseMove, pointOf(*view, positionOf(*view, "Plain")), Qt::NoButton);
+    QCOMPARE(view->viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+void ViewTests::selection_staysInBlockWhereItStarted() {
+    auto view = makeView(QStringLiteral("First paragraph here.\n\nSecond paragraph here.\n"));
+    drag(*view, pointOf(*view, positionOf(*view, "paragraph here.")),
+         pointOf(*view, positionOf(*view, "Second") + 3));
+    QCOMPARE(view->selectedText(), QStringLiteral("paragraph here."));
+}
+
+void ViewTests::selection_staysInTableCell() {
+    auto view = makeView(QStringLiteral("| left cell | right cell |\n|---|---|\n| one | two |\n"));
+    drag(*view, pointOf(*view, positionOf(*view, "cell")),
+         pointOf(*view, positionOf(*view, "two") + 2));
+    QCOMPARE(view->selectedText(), QStringLiteral("cell"));
+}
+
+void ViewTests::selectAll_selectsTheCurrentBlockOnly() {
+    auto view = makeView(QStringLiteral("- item one\n- item two\n\nafter\n"));
+    const QPoint at = pointOf(*view, positionOf(*view, "two"));
+    mouse(*view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    mouse(*view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(view->selectedText(), QStringLiteral("item two"));
+}
+
+void ViewTests::unselectablePane_selectsNothing() {
+    auto view = makeView(QStringLiteral("First paragraph here.\n"), false);
+    drag(*view, pointOf(*view, positionOf(*view, "First")),
+         pointOf(*view, positionOf(*view, "here")));
+    QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(view->selectedText().isEmpty());
+}
+
+void ViewTests::codeBox_scrollsSidewaysOnItsOwn() {
+    auto view =
+        makeView(QStringLiteral("Intro\n\n```\n") + QString(400, u'x') + QStringLiteral("\n```\n"));
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    auto* box = view->viewport()->findChild<QPlainTextEdit*>(QStringLiteral("codeBox"));
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(box->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    wheel(box->viewport(), QPoint(-120, 0));
+    QVERIFY(box->horizontalScrollBar()->value() > 0);
+    QVERIFY(box->width() <= view->viewport()->width());
+}
+
+void ViewTests::codeBox_forwardsVerticalWheelToPane() {
+    QString text = QStringLiteral("```\nline\n```\n");
+    for (int i = 0; i < 60; ++i)
+        text += QStringLiteral("\nParagraph %1\n").arg(i);
+    auto view = makeView(text);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    auto* box = view->viewport()->findChild<QPlainTextEdit*>(QStringLiteral("codeBox"));
+    QVERIFY(box);
+    const QPoint before = box->pos();
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    wheel(box->viewport(), QPoint(0, -120));
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+    QCOMPARE(box->pos().y(), before.y() - view->verticalScrollBar()->value());
+}
+
+LUMIO_TEST_SUITE(ViewTests, runViewTests)
+#include "view_tests.moc"
