@@ -65,6 +65,8 @@ void NoticeTest::bar_drawsEmojiNoticesInTheEmojiFont() {
     QCOMPARE(text->font().pixelSize(), 20);
     f.ts.notices.clearAll();
     f.ts.notices.show(Notice{QStringLiteral("plain")});
+    // A plain notice names no emoji family: the emoji font also holds digits and spaces,
+    // which would be drawn from it ("YOUR RESULT: 71/100" came out in keycap glyphs).
+    QVERIFY(!text->font().families().contains(QStringLiteral("Twemoji")));
     QVERIFY(text->font().family() != QStringLiteral("Twemoji"));
-    QVERIFY(text->font().families().contains(QStringLiteral("Twemoji")));
 }
