@@ -1,5 +1,6 @@
 #include "markdown/document_builder.h"
 
+#include "markdown/asset_document.h"
 #include "markdown/block_objects.h"
 #include "markdown/document_properties.h"
 #include "markdown/inline_runs.h"
@@ -8,9 +9,10 @@
 #include "markdown/text_format.h"
 #include "platform/asset_reader.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
+#include <QImageReader>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFrame>
@@ -50,7 +52,7 @@ public:
     Builder(const StyleSheet& sheet, AssetReader* assets);
     void enter(const MarkdownNode& node) override;
     void exit(const MarkdownNode& node) override;
-    BuiltDocument finish();
+    BuiltDocument finish(double width);
 
 private:
     void enterBlock(const MarkdownNode& node);
@@ -106,7 +108,6 @@ private:
     int imageDepth_ = 0;
     QString imageUrl_;
     QString imageAlt_;
-    int imageCount_ = 0;
 
     QHash<QString, int> footnotes_;
     int footnoteDefinitions_ = 0;
@@ -116,7 +117,7 @@ Builder::Builder(const StyleSheet& sheet, AssetReader* assets)
     : sheet_(sheet)
     , assets_(assets)
     , markerMetrics_(styleFont(sheet.listMarker.over(sheet.base))) {
-    out_.document = std::make_unique<QTextDocument>();
+    out_.document = std::make_unique<AssetDocument>(assets);
     doc_ = out_.document.get();
     doc_->setUndoRedoEnabled(false);
     doc_->setDocumentMargin(0);
@@ -540,22 +541,25 @@ void Builder::image() {
         runs_.appendText(imageAlt_);
         return;
     }
-    QImage picture;
-    if (const Read<QByteArray> bytes = assets_->readBytes(target->path); bytes.ok())
-        picture.loadFromData(*bytes.value);
-    if (picture.isNull()) {
+    // Only the header is read now; the picture is decoded when first drawn.
+    QSizeF size;
+    if (const Read<QByteArray> bytes = assets_->readBytes(target->path); bytes.ok()) {
+        QBuffer buffer;
+        buffer.setData(*bytes.value);
+        QImageReader reader(&buffer);
+        if (reader.canRead())
+            size = reader.size();
+    }
+    if (!size.isValid() || size.isEmpty()) {
         runs_.appendFormatted(QStringLiteral("Image not found: ") + target->path,
                               charFormat(sheet_.imageFallback.over(runs_.current())));
         return;
     }
-    const QString name = QStringLiteral("lumio-image:%1").arg(++imageCount_);
-    doc_->addResource(QTextDocument::ImageResource, QUrl(name), picture);
-    QSizeF size = picture.deviceIndependentSize();
-    if (target->size && !size.isEmpty())
+    if (target->size)
         size.scale(QSizeF(*target->size), Qt::KeepAspectRatio);
     QTextImageFormat f;
     f.merge(runs_.currentFormat());
-    f.setName(name);
+    f.setName(AssetDocument::imageName(target->path).toString());
     f.setWidth(size.width());
     f.setHeight(size.height());
     f.setProperty(docprop::kImagePath, target->path);
@@ -654,22 +658,26 @@ void Builder::tableAsParagraphs(const TableBuffer& table) {
     }
 }
 
-BuiltDocument Builder::finish() {
+BuiltDocument Builder::finish(double width) {
     endText();
     if (!pendingMarkers_.empty())
         markerBlock();
     collapseFreshBlock();
-    BlockObjects::install(doc_);
     cursor_.endEditBlock();
+    // The layout is made last, at its width, so that the text is laid out only once.
+    if (width > 0)
+        doc_->setTextWidth(width);
+    BlockObjects::install(doc_);
     return std::move(out_);
 }
 
 } // namespace
 
-BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, AssetReader* assets) {
+BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, AssetReader* assets,
+                            double width) {
     Builder builder(sheet, assets);
     walkMarkdown(markdown, builder);
-    return builder.finish();
+    return builder.finish(width);
 }
 
 } // namespace lumio

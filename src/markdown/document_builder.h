@@ -31,9 +31,10 @@ inline constexpr int kMaxNesting = 32;
 inline constexpr int kMaxTableColumns = 64;
 inline constexpr int kMaxTableCells = 10000;
 
-// Builds the document that shows `markdown` in `sheet`. Images are read from `assets`;
-// without one, an image shows its alternative text.
-BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, AssetReader* assets);
+// Builds the document that shows `markdown` in `sheet`, laid out once at `width` when it is
+// positive. Images are read from `assets`; without one, an image shows its alternative text.
+BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, AssetReader* assets,
+                            double width = -1);
 
 // The document's text as shown, one line per block: list markers, task boxes, footnote
 // numbers, image fallbacks and code lines included.

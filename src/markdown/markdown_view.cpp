@@ -91,15 +91,22 @@ int MarkdownView::contentHeight() const {
 void MarkdownView::rebuild() {
     codeBoxes_->reset();
     anchor_ = position_ = -1;
-    built_ = buildDocument(text_, sheet_, assets_);
+    const double width = layoutWidth();
+    built_ = buildDocument(text_, sheet_, assets_, width);
+    built_.document->size(); // laid out now, not on first paint
     ++rebuilds_;
-    laidOutWidth_ = -1;
+    ++relayouts_;
+    laidOutWidth_ = width;
     relayout();
     viewport()->update();
 }
 
+double MarkdownView::layoutWidth() const {
+    return qMax(1, viewport()->width() - insets_.left() - insets_.right());
+}
+
 void MarkdownView::relayout() {
-    const double width = qMax(1, viewport()->width() - insets_.left() - insets_.right());
+    const double width = layoutWidth();
     if (width != laidOutWidth_) {
         laidOutWidth_ = width;
         built_.document->setTextWidth(width);

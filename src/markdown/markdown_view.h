@@ -63,6 +63,7 @@ protected:
 private:
     void rebuild();
     void relayout();
+    double layoutWidth() const;
     void updateScrollRange();
     QPointF documentOrigin() const; // where the document's top-left lies in the viewport
     QPointF toDocument(const QPoint& viewportPos) const;

@@ -5,9 +5,7 @@
 namespace lumio::test {
 
 BuiltDocument build(const QString& markdown, const StyleSheet& sheet, AssetReader* assets) {
-    BuiltDocument built = buildDocument(markdown, sheet, assets);
-    built.document->setTextWidth(800);
-    return built;
+    return buildDocument(markdown, sheet, assets, 800);
 }
 
 std::optional<QTextFragment> fragmentWith(const QTextDocument& doc, const QString& text) {

@@ -119,8 +119,8 @@ int main(int argc, char* argv[]) {
     lumio::FileAssetReader assets(QDir::current().filePath(QStringLiteral("assets")));
     const QString shown = lumio::renderedText(markdown, {}, options->style == u"subject");
     lumio::BuiltDocument built =
-        lumio::buildDocument(shown, sheet, options->style == u"home" ? nullptr : &assets);
-    built.document->setTextWidth(qMax(1, options->width - 2 * sheet.contentInset));
+        lumio::buildDocument(shown, sheet, options->style == u"home" ? nullptr : &assets,
+                             qMax(1, options->width - 2 * sheet.contentInset));
     if (!options->png.isEmpty() && !writePng(built, sheet, options->width, options->png))
         return fail(QStringLiteral("cannot write ") + options->png);
     if (options->text) {

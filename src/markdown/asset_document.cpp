@@ -1,0 +1,38 @@
+#include "markdown/asset_document.h"
+
+#include "platform/asset_reader.h"
+
+#include <QImage>
+#include <QUrl>
+
+namespace lumio {
+
+namespace {
+
+const QString kScheme = QStringLiteral("lumio-asset");
+
+} // namespace
+
+AssetDocument::AssetDocument(AssetReader* assets, QObject* parent)
+    : QTextDocument(parent)
+    , assets_(assets) {}
+
+QUrl AssetDocument::imageName(const QString& path) {
+    QUrl url;
+    url.setScheme(kScheme);
+    url.setPath(path, QUrl::DecodedMode);
+    return url;
+}
+
+QVariant AssetDocument::loadResource(int type, const QUrl& name) {
+    // Nothing is fetched from anywhere but the assets.
+    if (type != QTextDocument::ImageResource || name.scheme() != kScheme || !assets_)
+        return {};
+    const Read<QByteArray> bytes = assets_->readBytes(name.path(QUrl::FullyDecoded));
+    if (!bytes.ok())
+        return {};
+    const QImage image = QImage::fromData(*bytes.value);
+    return image.isNull() ? QVariant() : QVariant(image);
+}
+
+} // namespace lumio
