@@ -15,7 +15,7 @@ for f in bgr.png sub6.png sub13.png; do
 done
 [[ "$(identify -format '%wx%h' "$work/a/sub6.png")" == 600x600 ]] || { echo "FAIL: sub6.png size"; exit 1; }
 [[ "$(identify -format '%wx%h' "$work/a/sub13.png")" == 720x480 ]] || { echo "FAIL: sub13.png size"; exit 1; }
-[[ "$(identify -format '%wx%h' "$work/a/bgr.png")" == 1920x1200 ]] || { echo "FAIL: bgr.png size"; exit 1; }
+[[ "$(identify -format '%wx%h' "$work/a/bgr.png")" == 1280x800 ]] || { echo "FAIL: bgr.png size"; exit 1; }
 (( $(stat -c %s "$work/a/bgr.png") < 400000 )) || { echo "FAIL: bgr.png is not well compressed"; exit 1; }
 
 printf 'sub99.png\t100x100\tno drawing for this one\n' >"$work/bad.tsv"
