@@ -1,4 +1,5 @@
 #include "doc_helpers.h"
+#include "markdown/document_properties.h"
 #include "markdown/selection_units.h"
 #include "suites.h"
 
@@ -11,7 +12,7 @@ using namespace lumio;
 namespace {
 
 QStringList markersOf(const QTextBlock& block) {
-    return block.blockFormat().property(QTextFormat::UserProperty + 1).toStringList();
+    return block.blockFormat().property(docprop::kMarkers).toStringList();
 }
 
 int frameDepth(const QTextBlock& block) {
@@ -115,8 +116,7 @@ void BuilderTests::listItems_carryTheirMarkers() {
     // Both markers of "- - nested" stand on its one line, the outer one further left.
     const QTextBlock nested = test::blockWith(doc, "nested");
     QCOMPARE(markersOf(nested), QStringList({"\u2022", "\u2022"}));
-    const QVariantList indents =
-        nested.blockFormat().property(QTextFormat::UserProperty + 2).toList();
+    const QVariantList indents = nested.blockFormat().property(docprop::kMarkerIndents).toList();
     QCOMPARE(indents.size(), 2);
     QVERIFY(indents[0].toDouble() < indents[1].toDouble());
     QCOMPARE(documentPlainText(doc).split(u'\n').first(), QStringLiteral("3. three"));

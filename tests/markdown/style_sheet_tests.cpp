@@ -1,4 +1,5 @@
 #include "doc_helpers.h"
+#include "markdown/document_properties.h"
 #include "suites.h"
 
 #include <QTest>
@@ -176,13 +177,13 @@ void StyleSheetTests::blockMetrics_followTheDefaults() {
 
     QCOMPARE(built.codeBlocks.size(), size_t(1));
     const QTextCharFormat code = doc.findBlock(built.codeBlocks[0]).begin().fragment().charFormat();
-    QCOMPARE(code.stringProperty(QTextFormat::UserProperty + 10), QStringLiteral("code"));
-    QCOMPARE(code.colorProperty(QTextFormat::UserProperty + 11), QColor(Qt::white));
-    QCOMPARE(code.doubleProperty(QTextFormat::UserProperty + 12), 8.0);
+    QCOMPARE(code.stringProperty(docprop::kCodeText), QStringLiteral("code"));
+    QCOMPARE(code.colorProperty(docprop::kBoxColor), QColor(Qt::white));
+    QCOMPARE(code.doubleProperty(docprop::kBoxInset), 8.0);
 
     const QTextBlock rule = doc.findBlock(built.codeBlocks[0]).next();
     QCOMPARE(rule.blockFormat().lineHeight(), 5.0);
-    QCOMPARE(rule.begin().fragment().charFormat().colorProperty(QTextFormat::UserProperty + 11),
+    QCOMPARE(rule.begin().fragment().charFormat().colorProperty(docprop::kBoxColor),
              QColor::fromRgba(0x1F000000));
 }
 

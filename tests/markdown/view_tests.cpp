@@ -1,8 +1,11 @@
+#include "fakes.h"
 #include "markdown/markdown_view.h"
 #include "suites.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -73,6 +76,7 @@ private slots:
     void widthChange_onlyRelaysOut();
     void tapOnLink_emitsEncodedTarget();
     void dragOverLink_isNoTap();
+    void tapOnImageInLink_runsTheLink();
     void pointer_showsHandOverLinks();
     void selection_staysInBlockWhereItStarted();
     void selection_staysInTableCell();
@@ -139,6 +143,27 @@ void ViewTests::tapOnLink_emitsEncodedTarget() {
     mouse(*view, QEvent::MouseButtonPress, beside, Qt::LeftButton);
     mouse(*view, QEvent::MouseButtonRelease, beside, Qt::NoButton);
     QCOMPARE(taps.count(), 1);
+}
+
+void ViewTests::tapOnImageInLink_runsTheLink() {
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    test::FakeAssetReader assets;
+    assets.setBytes("assets/i.png", png);
+    auto view = makeView(QStringLiteral("Tap [![p](assets/i.png)](a3.mp3) here"), false);
+    view->setAssetReader(&assets);
+    QSignalSpy taps(view.get(), &MarkdownView::linkActivated);
+    const QPoint at =
+        pointOf(*view, positionOf(*view, QString(QChar::ObjectReplacementCharacter))) +
+        QPoint(15, 0);
+    mouse(*view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    mouse(*view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    QCOMPARE(taps.count(), 1);
+    QCOMPARE(taps.first().first().toString(), QStringLiteral("a3.mp3"));
 }
 
 void ViewTests::dragOverLink_isNoTap() {
