@@ -2,7 +2,9 @@
 
 #include "platform/asset_reader.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QUrl>
 
 namespace lumio {
@@ -22,6 +24,16 @@ QUrl AssetDocument::imageName(const QString& path) {
     url.setScheme(kScheme);
     url.setPath(path, QUrl::DecodedMode);
     return url;
+}
+
+QSizeF AssetDocument::imageSize(AssetReader& assets, const QString& path) {
+    const Read<QByteArray> bytes = assets.readBytes(path);
+    if (!bytes.ok())
+        return {};
+    QBuffer buffer;
+    buffer.setData(*bytes.value);
+    QImageReader reader(&buffer);
+    return reader.canRead() ? QSizeF(reader.size()) : QSizeF();
 }
 
 QVariant AssetDocument::loadResource(int type, const QUrl& name) {

@@ -17,6 +17,9 @@ public:
 
     // The resource name under which the asset at `path` is drawn.
     static QUrl imageName(const QString& path);
+    // The natural size of the image asset at `path`, read from its header; empty when the
+    // asset is missing or no image.
+    static QSizeF imageSize(AssetReader& assets, const QString& path);
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;

@@ -1,6 +1,7 @@
 #include "markdown/block_objects.h"
 
 #include "markdown/document_properties.h"
+#include "markdown/text_format.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -63,6 +64,27 @@ void BlockObjects::install(QTextDocument* doc) {
 double codeBoxHeight(const QFont& font, int lines, double inset) {
     const QFontMetricsF metrics(font);
     return qMax(1, lines) * metrics.lineSpacing() + 2 * inset;
+}
+
+QTextCharFormat codeBoxFormat(const QString& code, const TextStyle& style, const StyleSheet& sheet,
+                              double objectIndent) {
+    QTextCharFormat f = charFormat(style);
+    f.setObjectType(docprop::kCodeObject);
+    f.setProperty(docprop::kCodeText, code);
+    f.setProperty(docprop::kCodeLines, static_cast<int>(code.count(u'\n') + 1));
+    f.setProperty(docprop::kBoxColor, sheet.codeBlockBackground);
+    f.setProperty(docprop::kBoxInset, sheet.codeBlockInset);
+    f.setProperty(docprop::kObjectIndent, objectIndent);
+    return f;
+}
+
+QTextCharFormat ruleFormat(const StyleSheet& sheet, double objectIndent) {
+    QTextCharFormat f;
+    f.setObjectType(docprop::kRuleObject);
+    f.setProperty(docprop::kRuleThickness, sheet.ruleThickness);
+    f.setProperty(docprop::kBoxColor, sheet.ruleColor);
+    f.setProperty(docprop::kObjectIndent, objectIndent);
+    return f;
 }
 
 QSizeF BlockObjects::intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "markdown/style_sheet.h"
+
 #include <QObject>
+#include <QTextCharFormat>
 #include <QTextObjectInterface>
 
 class QTextDocument;
@@ -28,5 +31,12 @@ public:
 
 // The height of a code box with `lines` lines in `font` and `inset` around them.
 double codeBoxHeight(const QFont& font, int lines, double inset);
+
+// The object character that draws `code` in `style` on the sheet's code-block panel;
+// `objectIndent` is the room the containers around it take from the text width.
+QTextCharFormat codeBoxFormat(const QString& code, const TextStyle& style, const StyleSheet& sheet,
+                              double objectIndent);
+// The object character of a thematic break.
+QTextCharFormat ruleFormat(const StyleSheet& sheet, double objectIndent);
 
 } // namespace lumio

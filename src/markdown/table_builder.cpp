@@ -1,0 +1,80 @@
+#include "markdown/table_builder.h"
+
+#include "markdown/text_format.h"
+
+#include <QTextTable>
+
+namespace lumio {
+
+namespace {
+
+QTextTableFormat tableFormat(const StyleSheet& sheet, int columns, double indent) {
+    QTextTableFormat f;
+    f.setBorder(sheet.tableBorderWidth);
+    f.setBorderBrush(sheet.tableBorder);
+    f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    f.setBorderCollapse(true);
+    f.setCellSpacing(0);
+    f.setCellPadding(sheet.cellPaddingY);
+    f.setLeftMargin(indent);
+    f.setBottomMargin(sheet.blockSpacing);
+    f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    f.setColumnWidthConstraints(
+        QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
+    return f;
+}
+
+Qt::Alignment cellAlignment(bool header, char align) {
+    if (header || align == 'c')
+        return Qt::AlignHCenter;
+    return align == 'r' ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+} // namespace
+
+void insertTable(QTextCursor& cursor, TableBuffer& table, const StyleSheet& sheet, double indent,
+                 InlineRuns& runs) {
+    const int rows = static_cast<int>(table.rows.size());
+    const int columns = qMax(1, table.columns);
+    cursor.insertTable(rows, columns, tableFormat(sheet, columns, indent));
+    // Each empty cell holds one character; filled from the last, every earlier cell keeps
+    // its position, so no cell needs looking up. The cell padding gives the top and bottom
+    // inset; the block margins add the rest at the sides.
+    const int first = cursor.position();
+    QTextBlockFormat cellBlock;
+    const double side = qMax(0.0, sheet.cellPaddingX - sheet.cellPaddingY);
+    cellBlock.setLeftMargin(side);
+    cellBlock.setRightMargin(side);
+    const QTextCharFormat head = charFormat(sheet.tableHead.over(sheet.base));
+    const QTextCharFormat body = charFormat(sheet.tableBody.over(sheet.base));
+    QTextCursor cell(cursor.document());
+    for (int r = rows - 1; r >= 0; --r) {
+        for (int c = columns - 1; c >= 0; --c) {
+            const char align = c < table.alignments.size() ? table.alignments[c] : 0;
+            cellBlock.setAlignment(cellAlignment(table.header[r], align));
+            cell.setPosition(first + r * columns + c);
+            cell.setBlockFormat(cellBlock);
+            cell.setBlockCharFormat(table.header[r] ? head : body);
+            if (c < static_cast<int>(table.rows[r].size())) {
+                runs.put(std::move(table.rows[r][c]));
+                runs.insert(cell);
+            }
+        }
+    }
+}
+
+std::vector<Run> joinedRow(const std::vector<std::vector<Run>>& row,
+                           const QTextCharFormat& separator) {
+    size_t used = row.size();
+    while (used > 0 && row[used - 1].empty())
+        --used;
+    std::vector<Run> joined;
+    for (size_t c = 0; c < used; ++c) {
+        if (c > 0)
+            joined.push_back({QStringLiteral(" | "), -1, separator});
+        joined.insert(joined.end(), row[c].begin(), row[c].end());
+    }
+    return joined;
+}
+
+} // namespace lumio
