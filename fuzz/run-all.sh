@@ -12,6 +12,9 @@ if [[ ${#fuzzers[@]} -eq 0 ]]; then
   echo "no fuzzers built"
   exit 0
 fi
+# Font caches of the system libraries live until exit; they are not Lumio's leaks.
+export LSAN_OPTIONS="suppressions=$root/../tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export QT_QPA_PLATFORM=offscreen
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 pids=()
