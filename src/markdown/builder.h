@@ -36,10 +36,10 @@ struct Marker {
 // Walks the parse tree once, appending each block to the document as it closes.
 class Builder final : public MarkdownVisitor {
 public:
-    Builder(const StyleSheet& sheet, AssetReader* assets);
+    Builder(const StyleSheet& sheet, AssetReader* assets, double width);
     void enter(const MarkdownNode& node) override;
     void exit(const MarkdownNode& node) override;
-    BuiltDocument finish(double width);
+    BuiltDocument finish();
 
 private:
     void enterBlock(const MarkdownNode& node);

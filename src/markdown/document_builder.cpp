@@ -13,7 +13,7 @@ namespace lumio {
 
 namespace detail {
 
-Builder::Builder(const StyleSheet& sheet, AssetReader* assets)
+Builder::Builder(const StyleSheet& sheet, AssetReader* assets, double width)
     : sheet_(sheet)
     , assets_(assets)
     , markerMetrics_(styleFont(sheet.listMarker.over(sheet.base))) {
@@ -22,6 +22,12 @@ Builder::Builder(const StyleSheet& sheet, AssetReader* assets)
     doc_->setUndoRedoEnabled(false);
     doc_->setDocumentMargin(0);
     doc_->setDefaultFont(styleFont(sheet.base));
+    // The layout is made now, while the document is empty, at its final width and with
+    // the handlers of the code boxes and rules: the first pass over the text then knows
+    // their sizes, and the edit block below makes that pass the only one.
+    if (width > 0)
+        doc_->setTextWidth(width);
+    BlockObjects::install(doc_);
     root_ = doc_->rootFrame();
     cursor_ = QTextCursor(doc_);
     // One edit block: the cursor does not re-measure its line after every insertion.
@@ -204,12 +210,8 @@ void Builder::codeBlock(const QString& code) {
     if (text.endsWith(u'\n'))
         text.chop(1);
     const TextStyle style = running(sheet_.code.over(sheet_.paragraph));
-    QTextBlockFormat b = blockFormat();
-    // The box keeps a fixed height: its lines never wrap, they scroll sideways.
-    b.setLineHeight(codeBoxHeight(styleFont(style), static_cast<int>(text.count(u'\n') + 1),
-                                  sheet_.codeBlockInset),
-                    QTextBlockFormat::FixedHeight);
-    startBlock(b, charFormat(running(sheet_.paragraph)));
+    // The box is one object as tall as its lines: they never wrap, they scroll sideways.
+    startBlock(blockFormat(), charFormat(running(sheet_.paragraph)));
     out_.codeBlocks.push_back(cursor_.position());
     cursor_.insertText(QString(QChar::ObjectReplacementCharacter),
                        codeBoxFormat(text, style, sheet_, objectIndent()));
@@ -272,16 +274,12 @@ void Builder::tableAsParagraphs(const TableBuffer& table) {
     }
 }
 
-BuiltDocument Builder::finish(double width) {
+BuiltDocument Builder::finish() {
     endText();
     if (!pendingMarkers_.empty())
         markerBlock();
     collapseFreshBlock();
     cursor_.endEditBlock();
-    // The layout is made last, at its width, so that the text is laid out only once.
-    if (width > 0)
-        doc_->setTextWidth(width);
-    BlockObjects::install(doc_);
     return std::move(out_);
 }
 
@@ -289,9 +287,9 @@ BuiltDocument Builder::finish(double width) {
 
 BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, AssetReader* assets,
                             double width) {
-    detail::Builder builder(sheet, assets);
+    detail::Builder builder(sheet, assets, width);
     walkMarkdown(markdown, builder);
-    return builder.finish(width);
+    return builder.finish();
 }
 
 } // namespace lumio

@@ -84,6 +84,7 @@ private slots:
     void unselectablePane_selectsNothing();
     void codeBox_scrollsSidewaysOnItsOwn();
     void codeBox_forwardsVerticalWheelToPane();
+    void codeBox_standsBelowTheParagraphBeforeIt();
 };
 
 void ViewTests::sameTextAndSheet_reuseTheDocument() {
@@ -243,6 +244,35 @@ void ViewTests::codeBox_forwardsVerticalWheelToPane() {
     wheel(box->viewport(), QPoint(0, -120));
     QVERIFY(view->verticalScrollBar()->value() > 0);
     QCOMPARE(box->pos().y(), before.y() - view->verticalScrollBar()->value());
+}
+
+void ViewTests::codeBox_standsBelowTheParagraphBeforeIt() {
+    // Tall code spans make the paragraph's lines taller than its font; the box below must
+    // still start after its last line, and its text must fit the box.
+    auto view = makeView(QStringLiteral(
+        "17} The pattern is `Is there a + place + near here?` Copy it and change the place: "
+        "and a few more words so that the paragraph wraps again.\n\n```\nIs there a bank?\n"
+        "Is there a post office?\nAre there any cafes?\n```\n\nAfter.\n"));
+    view->resize(480, 600);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    auto* box = view->viewport()->findChild<QPlainTextEdit*>(QStringLiteral("codeBox"));
+    QVERIFY(box);
+    const QTextDocument* doc = view->document();
+    const QTextBlock paragraph = doc->findBlock(positionOf(*view, "wraps"));
+    const QRectF paragraphRect = doc->documentLayout()->blockBoundingRect(paragraph);
+    const double paragraphBottom = paragraphRect.top() + paragraph.layout()->boundingRect().bottom() +
+                                   view->insets().top() - view->verticalScrollBar()->value();
+    QVERIFY2(box->geometry().top() >= paragraphBottom,
+             qPrintable(QStringLiteral("box at %1, paragraph ends at %2")
+                            .arg(box->geometry().top())
+                            .arg(paragraphBottom)));
+    const QFontMetrics metrics(box->font());
+    QVERIFY(box->height() >= 3 * metrics.lineSpacing());
+    const QTextBlock after = doc->findBlock(positionOf(*view, "After"));
+    const double afterTop = doc->documentLayout()->blockBoundingRect(after).top() +
+                            view->insets().top() - view->verticalScrollBar()->value();
+    QVERIFY(box->geometry().bottom() <= afterTop);
 }
 
 LUMIO_TEST_SUITE(ViewTests, runViewTests)

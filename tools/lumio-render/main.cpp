@@ -104,6 +104,9 @@ bool writePng(const lumio::BuiltDocument& built, const StyleSheet& sheet, int wi
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A command-line tool: it draws into images and needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QString error;
     const std::optional<Options> options = parseOptions(QGuiApplication::arguments(), error);
