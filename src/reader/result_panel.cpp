@@ -2,11 +2,11 @@
 
 #include "reader/icon_button.h"
 #include "reader/result_lines.h"
+#include "shell/elevation.h"
 #include "shell/theme.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
-#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -100,11 +100,6 @@ ResultPanel::ResultPanel(QWidget* host)
     close_->describe(QStringLiteral("resultPanelClose"), QStringLiteral("Close the results"));
     connect(close_, &IconButton::clicked, this, &ResultPanel::closeRequested);
 
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(16); // elevation 8
-    shadow->setOffset(0, 4);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    setGraphicsEffect(shadow);
     hide();
 }
 
@@ -170,33 +165,44 @@ void ResultPanel::place() {
         textHeight = static_cast<int>(std::ceil(document_.size().height()));
     }
     text_->setFixedSize(textWidth, textHeight);
-    resize(width, height);
+    // The widget keeps room around the card for its shadow.
+    const QMargins shadow = shadowMargins(kElevation);
+    resize(width + shadow.left() + shadow.right(), height + shadow.top() + shadow.bottom());
 
     const QPointF centre = host ? QPointF(host->width() / 2.0, host->height() / 2.0) : QPointF();
     const QPointF topLeft = centre + offset_ - QPointF(width / 2.0, height / 2.0);
     // Rounded the same way on both sides of the centre, so a drag moves it by exactly its delta.
-    move(static_cast<int>(std::floor(topLeft.x() + 0.5)),
-         static_cast<int>(std::floor(topLeft.y() + 0.5)));
+    move(static_cast<int>(std::floor(topLeft.x() + 0.5)) - shadow.left(),
+         static_cast<int>(std::floor(topLeft.y() + 0.5)) - shadow.top());
+}
+
+QRect ResultPanel::cardRect() const {
+    return rect().marginsRemoved(shadowMargins(kElevation));
 }
 
 void ResultPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    scroll_->setGeometry(kInset, kInset + kTopExtra, std::max(0, width() - 2 * kInset),
-                         std::max(0, height() - 2 * kInset - kTopExtra));
-    close_->move(width() - close_->width() - 4, 4);
+    const QRect card = cardRect();
+    scroll_->setGeometry(card.left() + kInset, card.top() + kInset + kTopExtra,
+                         std::max(0, card.width() - 2 * kInset),
+                         std::max(0, card.height() - 2 * kInset - kTopExtra));
+    close_->move(card.right() + 1 - close_->width() - 4, card.top() + 4);
     close_->raise();
 }
 
 void ResultPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card(cardRect());
+    paintShadow(p, card, kRadius, kElevation);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+    p.drawRoundedRect(card, kRadius, kRadius);
 }
 
 void ResultPanel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
+    // The shadow is no part of the card: a press there is not a drag.
+    if (event->button() != Qt::LeftButton || !cardRect().contains(event->position().toPoint()))
         return QWidget::mousePressEvent(event);
     dragFrom_ = event->globalPosition();
     event->accept();

@@ -23,6 +23,7 @@ public:
     static constexpr double kMaxWidthShare = 0.4;
     static constexpr double kMaxHeightShare = 0.7;
     static constexpr int kRadius = 12;
+    static constexpr int kElevation = 8;
     static constexpr int kInset = 10;
     static constexpr int kTopExtra = 20;
     static constexpr int kTextSize = 16;
@@ -36,6 +37,10 @@ public:
 
     const QTextDocument& document() const { return document_; }
     IconButton* closeButton() const { return close_; }
+    // Where the card stands inside the widget, which keeps room for its shadow, and
+    // where it stands in its host.
+    QRect cardRect() const;
+    QRect cardGeometry() const { return cardRect().translated(pos()); }
 
 signals:
     void dragged(QPointF delta);

@@ -150,8 +150,8 @@ void ReaderPartsTest::resultPanel_linesUseEmojiFontForArrowsOnly() {
     QCOMPARE(it.fragment().charFormat().foreground().color(), QColor(Qt::black));
     QCOMPARE(panel.closeButton()->color(), kCloseColor);
     QCOMPARE(panel.closeButton()->width(), 20);
-    QVERIFY(panel.closeButton()->geometry().right() >= panel.width() - 10);
-    QVERIFY(panel.closeButton()->geometry().top() <= 10);
+    QVERIFY(panel.closeButton()->geometry().right() >= panel.cardRect().right() - 10);
+    QVERIFY(panel.closeButton()->geometry().top() <= panel.cardRect().top() + 10);
 }
 
 void ReaderPartsTest::searchDialog_hintAndSubmitExactText() {

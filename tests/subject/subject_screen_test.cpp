@@ -376,10 +376,10 @@ void SubjectScreenTest::resultPanel_centredWithinLimitsAndDragged() {
     screen->state()->searchMarkdown(QStringLiteral("about"));
     ResultPanel* panel = screen->resultPanel();
     QVERIFY(panel->isVisible());
-    QVERIFY(panel->width() <= 400);
-    QVERIFY(panel->height() <= 490);
-    QVERIFY(qAbs(panel->geometry().center().x() - 500) <= 1);
-    QVERIFY(qAbs(panel->geometry().center().y() - 350) <= 1);
+    QVERIFY(panel->cardGeometry().width() <= 400);
+    QVERIFY(panel->cardGeometry().height() <= 490);
+    QVERIFY(qAbs(panel->cardGeometry().center().x() - 500) <= 1);
+    QVERIFY(qAbs(panel->cardGeometry().center().y() - 350) <= 1);
     // Hit lines show the emoji arrow, a space and the trimmed rest.
     const QTextDocument& doc = panel->document();
     QVERIFY(doc.begin().text().startsWith(QStringLiteral("\u2199\uFE0F Pph: 1}, 2}")));
@@ -387,9 +387,9 @@ void SubjectScreenTest::resultPanel_centredWithinLimitsAndDragged() {
 
     // A short result: as small as its text.
     screen->state()->searchMarkdown(QStringLiteral("Paragraph 7 "));
-    QVERIFY(panel->width() < 200);
+    QVERIFY(panel->cardGeometry().width() < 200);
 
-    const QPoint start = panel->mapToGlobal(panel->rect().center());
+    const QPoint start = panel->mapToGlobal(panel->cardRect().center());
     const QPoint before = panel->pos();
     sendMouse(panel, QEvent::MouseButtonPress, start, Qt::LeftButton);
     sendMouse(panel, QEvent::MouseMove, start + QPoint(-100, -50), Qt::LeftButton);
@@ -408,8 +408,8 @@ void SubjectScreenTest::resultPanel_centredWithinLimitsAndDragged() {
     // Limits follow the window.
     screen->state()->searchMarkdown(QStringLiteral("about"));
     screen->resize(500, 300);
-    QVERIFY(panel->width() <= 200);
-    QVERIFY(panel->height() <= 210);
+    QVERIFY(panel->cardGeometry().width() <= 200);
+    QVERIFY(panel->cardGeometry().height() <= 210);
 }
 
 void SubjectScreenTest::backArrow_copiesStatisticsAndCloses() {
