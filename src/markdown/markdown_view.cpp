@@ -14,12 +14,20 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 namespace lumio {
 
 MarkdownView::MarkdownView(QWidget* parent)
     : QAbstractScrollArea(parent)
-    , codeBoxes_(new CodeBoxes(this)) {
+    , codeBoxes_(new CodeBoxes(this))
+    , settle_(new QTimer(this)) {
+    settle_->setSingleShot(true);
+    settle_->setInterval(kResizeSettleMs);
+    connect(settle_, &QTimer::timeout, this, [this] {
+        relayout();
+        viewport()->update();
+    });
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -89,6 +97,7 @@ int MarkdownView::contentHeight() const {
 }
 
 void MarkdownView::rebuild() {
+    settle_->stop();
     codeBoxes_->reset();
     anchor_ = position_ = -1;
     const double width = layoutWidth();
@@ -170,6 +179,15 @@ void MarkdownView::paintEvent(QPaintEvent*) {
 
 void MarkdownView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    // While the window is dragged to a new width, a long text keeps painting its old lines
+    // and re-wraps once, when the size has settled; a short one re-wraps at once.
+    if (isVisible() && layoutWidth() != laidOutWidth_ &&
+        built_.document->characterCount() > kSettleCharacters) {
+        updateScrollRange();
+        placeCodeBoxes();
+        settle_->start();
+        return;
+    }
     relayout();
 }
 

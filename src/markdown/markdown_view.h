@@ -9,6 +9,8 @@
 
 class QTextDocument;
 
+class QTimer;
+
 namespace lumio {
 
 class AssetReader;
@@ -60,6 +62,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Texts longer than this re-wrap only when a resize has rested for kResizeSettleMs.
+    static constexpr int kSettleCharacters = 20000;
+    static constexpr int kResizeSettleMs = 120;
     void rebuild();
     void relayout();
     double layoutWidth() const;
@@ -91,6 +96,7 @@ private:
     QPoint pressPos_;
     QString pressHref_;
     CodeBoxes* codeBoxes_ = nullptr;
+    QTimer* settle_ = nullptr;
 };
 
 } // namespace lumio

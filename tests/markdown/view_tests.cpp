@@ -85,6 +85,7 @@ private slots:
     void codeBox_scrollsSidewaysOnItsOwn();
     void codeBox_forwardsVerticalWheelToPane();
     void codeBox_standsBelowTheParagraphBeforeIt();
+    void longText_rewrapsOnceWhenResizeSettles();
 };
 
 void ViewTests::sameTextAndSheet_reuseTheDocument() {
@@ -273,6 +274,25 @@ void ViewTests::codeBox_standsBelowTheParagraphBeforeIt() {
     const double afterTop = doc->documentLayout()->blockBoundingRect(after).top() +
                             view->insets().top() - view->verticalScrollBar()->value();
     QVERIFY(box->geometry().bottom() <= afterTop);
+}
+
+void ViewTests::longText_rewrapsOnceWhenResizeSettles() {
+    QString text;
+    for (int i = 0; i < 400; ++i)
+        text += QStringLiteral("%1} A paragraph long enough to wrap at any width we try.\n\n").arg(i);
+    auto view = makeView(text);
+    view->resize(600, 400);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    const int before = view->relayoutCount();
+    // Dragging the window's edge: many widths in a row keep the old lines meanwhile...
+    for (int width = 590; width >= 500; width -= 10)
+        view->resize(width, 400);
+    QCOMPARE(view->relayoutCount(), before);
+    // ...and the text re-wraps once, at the last width, when the size rests.
+    QTRY_COMPARE_WITH_TIMEOUT(view->relayoutCount(), before + 1, 2000);
+    QCOMPARE(view->document()->textWidth(),
+             double(view->viewport()->width() - view->insets().left() - view->insets().right()));
 }
 
 LUMIO_TEST_SUITE(ViewTests, runViewTests)
