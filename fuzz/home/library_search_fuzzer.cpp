@@ -11,13 +11,12 @@ namespace {
 // Every text of the library is the same input, so a term is found in all or in none.
 class OneTextLibrary final : public lumio::AssetReader {
 public:
-    explicit OneTextLibrary(QString text) : text_(std::move(text)) {}
-    lumio::Read<QString> readText(const QString&) override
-    {
+    explicit OneTextLibrary(QString text)
+        : text_(std::move(text)) {}
+    lumio::Read<QString> readText(const QString&) override {
         return lumio::Read<QString>::success(text_);
     }
-    lumio::Read<QByteArray> readBytes(const QString&) override
-    {
+    lumio::Read<QByteArray> readBytes(const QString&) override {
         return lumio::Read<QByteArray>::success(text_.toUtf8());
     }
 
@@ -28,8 +27,7 @@ private:
 } // namespace
 
 // The first line is the term, the rest the text.
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString input =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype newline = input.indexOf(QLatin1Char('\n'));

@@ -3,7 +3,6 @@
 #include "platform/read.h"
 
 #include <QString>
-
 #include <functional>
 
 namespace lumio {

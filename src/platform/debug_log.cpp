@@ -4,8 +4,7 @@ namespace lumio {
 
 Q_LOGGING_CATEGORY(lumioLog, "lumio")
 
-void QtDebugLog::write(const QString& line)
-{
+void QtDebugLog::write(const QString& line) {
     qCDebug(lumioLog).noquote() << line;
 }
 

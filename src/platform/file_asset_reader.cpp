@@ -12,12 +12,9 @@ const QString kPrefix = QStringLiteral("assets/");
 
 FileAssetReader::FileAssetReader(const QString& assetDir)
     : root_(assetDir)
-    , canonicalRoot_(QFileInfo(assetDir).canonicalFilePath())
-{
-}
+    , canonicalRoot_(QFileInfo(assetDir).canonicalFilePath()) {}
 
-QString FileAssetReader::resolve(const QString& assetPath) const
-{
+QString FileAssetReader::resolve(const QString& assetPath) const {
     if (!assetPath.startsWith(kPrefix) || assetPath.contains(QLatin1Char('\\')) ||
         assetPath.contains(QChar(0)))
         return {};
@@ -36,8 +33,7 @@ QString FileAssetReader::resolve(const QString& assetPath) const
     return file;
 }
 
-Read<QByteArray> FileAssetReader::readBytes(const QString& assetPath)
-{
+Read<QByteArray> FileAssetReader::readBytes(const QString& assetPath) {
     const QString file = resolve(assetPath);
     if (file.isEmpty())
         return Read<QByteArray>::failure(QStringLiteral("Unable to load asset: ") + assetPath);
@@ -47,8 +43,7 @@ Read<QByteArray> FileAssetReader::readBytes(const QString& assetPath)
     return Read<QByteArray>::success(f.readAll());
 }
 
-Read<QString> FileAssetReader::readText(const QString& assetPath)
-{
+Read<QString> FileAssetReader::readText(const QString& assetPath) {
     if (const auto it = texts_.constFind(assetPath); it != texts_.constEnd())
         return Read<QString>::success(*it);
     auto bytes = readBytes(assetPath);
@@ -60,11 +55,10 @@ Read<QString> FileAssetReader::readText(const QString& assetPath)
     return Read<QString>::success(std::move(text));
 }
 
-QString FileAssetReader::locateAssetDir(const QString& executableDir)
-{
+QString FileAssetReader::locateAssetDir(const QString& executableDir) {
     const QDir dir(executableDir);
-    for (const QString& candidate :
-         {dir.filePath(QStringLiteral("assets")), dir.filePath(QStringLiteral("../share/lumio/assets"))}) {
+    for (const QString& candidate : {dir.filePath(QStringLiteral("assets")),
+                                     dir.filePath(QStringLiteral("../share/lumio/assets"))}) {
         if (QFileInfo(candidate).isDir())
             return QDir::cleanPath(candidate);
     }

@@ -5,16 +5,14 @@
 
 namespace lumio {
 
-Read<QString> QtClipboard::readText()
-{
+Read<QString> QtClipboard::readText() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return Read<QString>::failure(QStringLiteral("no clipboard"));
     return Read<QString>::success(clipboard->text(QClipboard::Clipboard));
 }
 
-void QtClipboard::writeText(const QString& text, WriteDone done)
-{
+void QtClipboard::writeText(const QString& text, WriteDone done) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
         if (done)

@@ -2,18 +2,15 @@
 
 namespace lumio {
 
-TimerHandle QtScheduler::singleShot(int delayMs, QObject* context, Task task)
-{
+TimerHandle QtScheduler::singleShot(int delayMs, QObject* context, Task task) {
     return start(delayMs, true, context, std::move(task));
 }
 
-TimerHandle QtScheduler::repeating(int periodMs, QObject* context, Task task)
-{
+TimerHandle QtScheduler::repeating(int periodMs, QObject* context, Task task) {
     return start(periodMs, false, context, std::move(task));
 }
 
-TimerHandle QtScheduler::start(int ms, bool once, QObject* context, Task task)
-{
+TimerHandle QtScheduler::start(int ms, bool once, QObject* context, Task task) {
     if (!context)
         return 0;
     const TimerHandle handle = next_++;
@@ -35,8 +32,7 @@ TimerHandle QtScheduler::start(int ms, bool once, QObject* context, Task task)
     return handle;
 }
 
-void QtScheduler::cancel(TimerHandle timer)
-{
+void QtScheduler::cancel(TimerHandle timer) {
     if (const QPointer<QTimer> t = timers_.take(timer)) {
         t->stop();
         t->deleteLater();

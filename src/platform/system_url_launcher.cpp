@@ -4,8 +4,7 @@
 
 namespace lumio {
 
-bool isOpenableAddress(const QUrl& url)
-{
+bool isOpenableAddress(const QUrl& url) {
     if (!url.isValid() || url.isRelative())
         return false;
     const QString scheme = url.scheme().toLower();
@@ -15,8 +14,7 @@ bool isOpenableAddress(const QUrl& url)
            !url.host().isEmpty();
 }
 
-bool SystemUrlLauncher::open(const QUrl& url)
-{
+bool SystemUrlLauncher::open(const QUrl& url) {
     if (!isOpenableAddress(url)) {
         log_.write(QStringLiteral("Refused to open address: ") + url.toString());
         return false;

@@ -13,7 +13,8 @@ bool isOpenableAddress(const QUrl& url);
 // The system's opener (QDesktopServices) behind that check.
 class SystemUrlLauncher final : public UrlLauncher {
 public:
-    explicit SystemUrlLauncher(DebugLog& log) : log_(log) {}
+    explicit SystemUrlLauncher(DebugLog& log)
+        : log_(log) {}
     bool open(const QUrl& url) override;
 
 private:

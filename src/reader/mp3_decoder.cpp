@@ -1,9 +1,8 @@
 #include "reader/mp3_decoder.h"
 
-#include <mpg123.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <mpg123.h>
 #include <mutex>
 #include <utility>
 

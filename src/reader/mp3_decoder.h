@@ -43,8 +43,8 @@ private:
     bool done_ = false;
     QString error_;
     QByteArray pending_; // PCM of the first frame, read while opening
-    bool leadIn_ = true;  // still before the first audible sample
-    qint64 dropped_ = 0;  // bytes of leading silence left out so far
+    bool leadIn_ = true; // still before the first audible sample
+    qint64 dropped_ = 0; // bytes of leading silence left out so far
 };
 
 } // namespace lumio

@@ -5,8 +5,7 @@
 
 namespace lumio {
 
-const QStringList& ContentRepository::mdFiles()
-{
+const QStringList& ContentRepository::mdFiles() {
     static const QStringList files = [] {
         QStringList list;
         for (const QString& kind : {QStringLiteral("Sub"), QStringLiteral("Test")}) {
@@ -20,14 +19,12 @@ const QStringList& ContentRepository::mdFiles()
     return files;
 }
 
-QString ContentRepository::fallbackText(const QString& path)
-{
+QString ContentRepository::fallbackText(const QString& path) {
     return QStringLiteral("      # Content Not Loaded\n      File `") + path +
            QStringLiteral("` was not preloaded or doesn't exist.\n    ");
 }
 
-Read<bool> ContentRepository::preloadAllContent(AssetReader& assets)
-{
+Read<bool> ContentRepository::preloadAllContent(AssetReader& assets) {
     for (const QString& path : mdFiles()) {
         auto text = assets.readText(path);
         if (!text.ok())
@@ -37,8 +34,7 @@ Read<bool> ContentRepository::preloadAllContent(AssetReader& assets)
     return Read<bool>::success(true);
 }
 
-QString ContentRepository::getContent(const QString& path) const
-{
+QString ContentRepository::getContent(const QString& path) const {
     const auto it = contentCache_.constFind(path);
     return it != contentCache_.constEnd() ? *it : fallbackText(path);
 }

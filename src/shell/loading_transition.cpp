@@ -8,8 +8,7 @@
 
 namespace lumio {
 
-void executeWithLoading(Services& services, QObject* screen, std::function<void()> action)
-{
+void executeWithLoading(Services& services, QObject* screen, std::function<void()> action) {
     Navigator& navigator = services.navigator;
     if (!navigator.isMounted(screen))
         return;

@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
     auto makeScreen = [&](const lumio::Route& route, lumio::Services& services,
                           QWidget* parent) -> lumio::BuiltScreen {
         if (route.kind == lumio::Route::Kind::Test) {
-            auto* screen =
-                new lumio::TestScreen(services, expectedAnswers, &columnOffsets, parent);
+            auto* screen = new lumio::TestScreen(services, expectedAnswers, &columnOffsets, parent);
             return {screen, screen->state()};
         }
         const lumio::SubjectEntry* entry = lumio::SubjectCatalogue::find(route.subject);

@@ -8,18 +8,14 @@ namespace lumio {
 
 Navigator::Navigator(DebugLog& log, QObject* parent)
     : QObject(parent)
-    , log_(log)
-{
-}
+    , log_(log) {}
 
-void Navigator::setRoot(QObject* home)
-{
+void Navigator::setRoot(QObject* home) {
     stack_.clear();
     stack_.emplace_back(home);
 }
 
-bool Navigator::pushRoute(const QString& name)
-{
+bool Navigator::pushRoute(const QString& name) {
     const auto route = resolveRoute(name);
     if (!route) {
         log_.write(QStringLiteral("Could not find a route named \"") + name + QLatin1Char('"'));
@@ -33,8 +29,7 @@ bool Navigator::pushRoute(const QString& name)
     return true;
 }
 
-QObject* Navigator::pushOverlay(Overlay kind)
-{
+QObject* Navigator::pushOverlay(Overlay kind) {
     QObject* entry = overlayBuilder_ ? overlayBuilder_(kind) : nullptr;
     if (!entry)
         entry = new QObject(this);
@@ -43,16 +38,14 @@ QObject* Navigator::pushOverlay(Overlay kind)
     return entry;
 }
 
-void Navigator::pushOverlay(QObject* overlay)
-{
+void Navigator::pushOverlay(QObject* overlay) {
     if (!overlay)
         return;
     stack_.emplace_back(overlay);
     emit pushed(overlay);
 }
 
-void Navigator::pop()
-{
+void Navigator::pop() {
     prune();
     if (stack_.size() <= 1)
         return;
@@ -63,8 +56,7 @@ void Navigator::pop()
         entry->deleteLater();
 }
 
-bool Navigator::isTopmost(const QObject* entry) const
-{
+bool Navigator::isTopmost(const QObject* entry) const {
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
         if (!it->isNull())
             return it->data() == entry;
@@ -72,14 +64,12 @@ bool Navigator::isTopmost(const QObject* entry) const
     return false;
 }
 
-bool Navigator::isMounted(const QObject* entry) const
-{
+bool Navigator::isMounted(const QObject* entry) const {
     return entry && std::any_of(stack_.begin(), stack_.end(),
                                 [entry](const QPointer<QObject>& p) { return p.data() == entry; });
 }
 
-QObject* Navigator::top() const
-{
+QObject* Navigator::top() const {
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
         if (!it->isNull())
             return it->data();
@@ -87,14 +77,12 @@ QObject* Navigator::top() const
     return nullptr;
 }
 
-int Navigator::depth() const
-{
+int Navigator::depth() const {
     return static_cast<int>(std::count_if(stack_.begin(), stack_.end(),
                                           [](const QPointer<QObject>& p) { return !p.isNull(); }));
 }
 
-void Navigator::prune()
-{
+void Navigator::prune() {
     // An overlay that was destroyed by its owner leaves the stack with it.
     stack_.erase(std::remove_if(stack_.begin() + (stack_.empty() ? 0 : 1), stack_.end(),
                                 [](const QPointer<QObject>& p) { return p.isNull(); }),

@@ -4,19 +4,15 @@ namespace lumio {
 
 NoticeQueue::NoticeQueue(Scheduler& scheduler, QObject* parent)
     : QObject(parent)
-    , scheduler_(scheduler)
-{
-}
+    , scheduler_(scheduler) {}
 
-void NoticeQueue::show(const Notice& notice)
-{
+void NoticeQueue::show(const Notice& notice) {
     waiting_.push_back(notice);
     if (!current_)
         showNext();
 }
 
-void NoticeQueue::clearAll()
-{
+void NoticeQueue::clearAll() {
     waiting_.clear();
     scheduler_.cancel(timer_);
     timer_ = 0;
@@ -26,8 +22,7 @@ void NoticeQueue::clearAll()
     }
 }
 
-void NoticeQueue::showNext()
-{
+void NoticeQueue::showNext() {
     timer_ = 0;
     if (waiting_.empty()) {
         current_.reset();

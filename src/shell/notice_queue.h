@@ -4,7 +4,6 @@
 #include "platform/scheduler.h"
 
 #include <QObject>
-
 #include <deque>
 #include <optional>
 

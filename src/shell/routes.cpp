@@ -2,8 +2,7 @@
 
 namespace lumio {
 
-std::optional<Route> resolveRoute(const QString& name)
-{
+std::optional<Route> resolveRoute(const QString& name) {
     for (int n = 1; n <= kSubjectCount + 1; ++n) {
         if (name != QStringLiteral("/subject") + QString::number(n))
             continue;

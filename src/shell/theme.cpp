@@ -4,22 +4,19 @@
 
 namespace lumio::theme {
 
-QFont emojiFont(int pixelSize)
-{
+QFont emojiFont(int pixelSize) {
     QFont font(kEmojiFamily);
     font.setPixelSize(pixelSize);
     return font;
 }
 
-QFont textFont(int pixelSize)
-{
+QFont textFont(int pixelSize) {
     QFont font;
     font.setPixelSize(pixelSize);
     return font;
 }
 
-bool registerEmojiFont(const QString& fontFile)
-{
+bool registerEmojiFont(const QString& fontFile) {
     const int id = QFontDatabase::addApplicationFont(fontFile);
     if (id < 0)
         return false;

@@ -2,8 +2,7 @@
 
 namespace lumio::text {
 
-QRegularExpression literalPattern(const QString& term)
-{
+QRegularExpression literalPattern(const QString& term) {
     QRegularExpression re(QRegularExpression::escape(term),
                           QRegularExpression::CaseInsensitiveOption |
                               QRegularExpression::UseUnicodePropertiesOption);
@@ -11,8 +10,7 @@ QRegularExpression literalPattern(const QString& term)
     return re;
 }
 
-QString markTerm(const QString& text, const QRegularExpression& pattern)
-{
+QString markTerm(const QString& text, const QRegularExpression& pattern) {
     if (text.isEmpty() || pattern.pattern().isEmpty())
         return text;
     QString out;
@@ -36,8 +34,7 @@ QString markTerm(const QString& text, const QRegularExpression& pattern)
     return out;
 }
 
-QString markTerm(const QString& text, const QString& term)
-{
+QString markTerm(const QString& text, const QString& term) {
     if (text.isEmpty() || term.isEmpty())
         return text;
     return markTerm(text, literalPattern(term));

@@ -262,7 +262,8 @@ void ViewTests::codeBox_standsBelowTheParagraphBeforeIt() {
     const QTextDocument* doc = view->document();
     const QTextBlock paragraph = doc->findBlock(positionOf(*view, "wraps"));
     const QRectF paragraphRect = doc->documentLayout()->blockBoundingRect(paragraph);
-    const double paragraphBottom = paragraphRect.top() + paragraph.layout()->boundingRect().bottom() +
+    const double paragraphBottom = paragraphRect.top() +
+                                   paragraph.layout()->boundingRect().bottom() +
                                    view->insets().top() - view->verticalScrollBar()->value();
     QVERIFY2(box->geometry().top() >= paragraphBottom,
              qPrintable(QStringLiteral("box at %1, paragraph ends at %2")
@@ -279,7 +280,8 @@ void ViewTests::codeBox_standsBelowTheParagraphBeforeIt() {
 void ViewTests::longText_rewrapsOnceWhenResizeSettles() {
     QString text;
     for (int i = 0; i < 400; ++i)
-        text += QStringLiteral("%1} A paragraph long enough to wrap at any width we try.\n\n").arg(i);
+        text +=
+            QStringLiteral("%1} A paragraph long enough to wrap at any width we try.\n\n").arg(i);
     auto view = makeView(text);
     view->resize(600, 400);
     view->show();

@@ -1,9 +1,9 @@
+#include "fakes.h"
 #include "manual_scheduler.h"
 #include "platform/file_asset_reader.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_scheduler.h"
 #include "platform/system_url_launcher.h"
-#include "fakes.h"
 #include "text/char_classes.h"
 #include "text/literal_pattern.h"
 
@@ -29,8 +29,7 @@ class PlatformTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void assetReader_readsInsideFolder_refusesPathsThatLeaveIt_data()
-    {
+    void assetReader_readsInsideFolder_refusesPathsThatLeaveIt_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("readable");
         QTest::newRow("inside") << "assets/md/a.md" << true;
@@ -44,8 +43,7 @@ private slots:
         QTest::newRow("folder") << "assets/md" << false;
         QTest::newRow("empty") << "" << false;
     }
-    void assetReader_readsInsideFolder_refusesPathsThatLeaveIt()
-    {
+    void assetReader_readsInsideFolder_refusesPathsThatLeaveIt() {
         QFETCH(QString, path);
         QFETCH(bool, readable);
         QTemporaryDir dir;
@@ -59,8 +57,7 @@ private slots:
             QVERIFY(text.error.startsWith(QStringLiteral("Unable to load asset: ")));
     }
 
-    void assetReader_keepsDeliveredTexts()
-    {
+    void assetReader_keepsDeliveredTexts() {
         QTemporaryDir dir;
         QDir(dir.path()).mkpath(QStringLiteral("assets"));
         const QString file = dir.filePath(QStringLiteral("assets/t.md"));
@@ -72,8 +69,7 @@ private slots:
         QVERIFY(!reader.readBytes(QStringLiteral("assets/t.md")).ok());
     }
 
-    void manualScheduler_firesInDueOrder_dropsDeadContexts()
-    {
+    void manualScheduler_firesInDueOrder_dropsDeadContexts() {
         test::ManualScheduler s;
         QObject alive;
         auto* doomed = new QObject;
@@ -91,8 +87,7 @@ private slots:
         QCOMPARE(s.pending(), 0);
     }
 
-    void qtScheduler_firesAndNeverRunsForDeadContext()
-    {
+    void qtScheduler_firesAndNeverRunsForDeadContext() {
         QtScheduler s;
         QObject alive;
         auto* doomed = new QObject;
@@ -105,8 +100,7 @@ private slots:
         QVERIFY(!ranDead);
     }
 
-    void qtClipboard_roundTripsText()
-    {
+    void qtClipboard_roundTripsText() {
         QtClipboard clipboard;
         QString error = QStringLiteral("not called");
         clipboard.writeText(QStringLiteral("héllo wörld"), [&](const QString& e) { error = e; });
@@ -114,8 +108,7 @@ private slots:
         QCOMPARE(*clipboard.readText().value, QStringLiteral("héllo wörld"));
     }
 
-    void urlLauncher_handsOnlyAbsoluteWebAndMailAddresses_data()
-    {
+    void urlLauncher_handsOnlyAbsoluteWebAndMailAddresses_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("opened");
         QTest::newRow("https") << "https://en.wiktionary.org/wiki/cat" << true;
@@ -127,8 +120,7 @@ private slots:
         QTest::newRow("custom scheme") << "javascript:alert(1)" << false;
         QTest::newRow("no host") << "https:///path" << false;
     }
-    void urlLauncher_handsOnlyAbsoluteWebAndMailAddresses()
-    {
+    void urlLauncher_handsOnlyAbsoluteWebAndMailAddresses() {
         QFETCH(QString, address);
         QFETCH(bool, opened);
         UrlSink sink;
@@ -143,28 +135,37 @@ private slots:
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
-    void trimmed_usesTheUnicodeSetWithNel()
-    {
+    void trimmed_usesTheUnicodeSetWithNel() {
         const QString text = QString::fromUtf8("\u0085\u00A0\uFEFF\u3000 a b\t\u2028\u205F");
         QCOMPARE(text::trimmed(text), QStringLiteral("a b"));
         QVERIFY(!text::isPatternSpace(0x85));
         QVERIFY(text::isPatternSpace(0xFEFF));
     }
 
-    void markTerm_isLiteralCaseInsensitiveAndKeepsCase_data()
-    {
+    void markTerm_isLiteralCaseInsensitiveAndKeepsCase_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("marked");
-        QTest::newRow("keeps case") << "Great green grass" << "Gr" << "`Gr`eat `gr`een `gr`ass";
-        QTest::newRow("metacharacters") << "a+b a.b axb" << "a.b" << "a+b `a.b` axb";
-        QTest::newRow("unicode case") << "l'été" << "ÉTÉ" << "l'`été`";
-        QTest::newRow("no overlap") << "aaa" << "aa" << "`aa`a";
-        QTest::newRow("empty term") << "text" << "" << "text";
-        QTest::newRow("clip target") << "[x](a1.mp3)" << "mp3" << "[x](a1.`mp3`)";
+        QTest::newRow("keeps case") << "Great green grass"
+                                    << "Gr"
+                                    << "`Gr`eat `gr`een `gr`ass";
+        QTest::newRow("metacharacters") << "a+b a.b axb"
+                                        << "a.b"
+                                        << "a+b `a.b` axb";
+        QTest::newRow("unicode case") << "l'été"
+                                      << "ÉTÉ"
+                                      << "l'`été`";
+        QTest::newRow("no overlap") << "aaa"
+                                    << "aa"
+                                    << "`aa`a";
+        QTest::newRow("empty term") << "text"
+                                    << ""
+                                    << "text";
+        QTest::newRow("clip target") << "[x](a1.mp3)"
+                                     << "mp3"
+                                     << "[x](a1.`mp3`)";
     }
-    void markTerm_isLiteralCaseInsensitiveAndKeepsCase()
-    {
+    void markTerm_isLiteralCaseInsensitiveAndKeepsCase() {
         QFETCH(QString, text);
         QFETCH(QString, term);
         QFETCH(QString, marked);
@@ -172,8 +173,7 @@ private slots:
     }
 
 private:
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
+    static void writeFile(const QString& path, const QByteArray& bytes) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);

@@ -42,13 +42,15 @@ private slots:
     void decoder_dropsLeadingSilenceOnly() {
         int rate = 0;
         int channels = 0;
-        const QByteArray pcm = Mp3Decoder::decodeAll(fixture("tone.mp3"), &rate, &channels, nullptr);
+        const QByteArray pcm =
+            Mp3Decoder::decodeAll(fixture("tone.mp3"), &rate, &channels, nullptr);
         QVERIFY(!pcm.isEmpty());
         // The first frame is already audible, so a tap is heard without delay...
         const auto* samples = reinterpret_cast<const qint16*>(pcm.constData());
         QVERIFY(qAbs(samples[0]) >= 64);
         // ...and no more than a quarter of a second of lead-in is ever left out.
-        const QByteArray word = Mp3Decoder::decodeAll(fixture("word.mp3"), nullptr, nullptr, nullptr);
+        const QByteArray word =
+            Mp3Decoder::decodeAll(fixture("word.mp3"), nullptr, nullptr, nullptr);
         QVERIFY(word.size() / 2 > 30890 - rate / 4);
     }
 

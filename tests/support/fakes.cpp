@@ -2,8 +2,7 @@
 
 namespace lumio::test {
 
-Read<QByteArray> FakeAssetReader::readBytes(const QString& path)
-{
+Read<QByteArray> FakeAssetReader::readBytes(const QString& path) {
     reads << path;
     if (const auto f = failures_.constFind(path); f != failures_.constEnd())
         return Read<QByteArray>::failure(*f);
@@ -13,24 +12,21 @@ Read<QByteArray> FakeAssetReader::readBytes(const QString& path)
     return Read<QByteArray>::success(*it);
 }
 
-Read<QString> FakeAssetReader::readText(const QString& path)
-{
+Read<QString> FakeAssetReader::readText(const QString& path) {
     auto bytes = readBytes(path);
     if (!bytes.ok())
         return Read<QString>::failure(bytes.error);
     return Read<QString>::success(QString::fromUtf8(*bytes.value));
 }
 
-Read<QString> FakeClipboard::readText()
-{
+Read<QString> FakeClipboard::readText() {
     ++readCount;
     if (!readError.isEmpty())
         return Read<QString>::failure(readError);
     return Read<QString>::success(text);
 }
 
-void FakeClipboard::writeText(const QString& newText, WriteDone done)
-{
+void FakeClipboard::writeText(const QString& newText, WriteDone done) {
     if (writeError.isEmpty()) {
         text = newText;
         written << newText;
@@ -43,8 +39,7 @@ void FakeClipboard::writeText(const QString& newText, WriteDone done)
         done(writeError);
 }
 
-void FakeClipboard::completeWrites()
-{
+void FakeClipboard::completeWrites() {
     auto held = std::move(held_);
     held_.clear();
     for (auto& [done, error] : held) {

@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
-
 #include <vector>
 
 namespace lumio::test {
@@ -20,8 +19,7 @@ class FakeAssetReader final : public AssetReader {
 public:
     void setText(const QString& path, const QString& text) { bytes_[path] = text.toUtf8(); }
     void setBytes(const QString& path, const QByteArray& bytes) { bytes_[path] = bytes; }
-    void fail(const QString& path, const QString& error = QStringLiteral("fake read error"))
-    {
+    void fail(const QString& path, const QString& error = QStringLiteral("fake read error")) {
         failures_[path] = error;
     }
 
@@ -42,8 +40,8 @@ public:
     void writeText(const QString& text, WriteDone done) override;
 
     QString text;
-    QString readError;  // non-empty: reads fail with it
-    QString writeError; // non-empty: writes fail with it
+    QString readError;        // non-empty: reads fail with it
+    QString writeError;       // non-empty: writes fail with it
     bool deferWrites = false; // hold completions until completeWrites()
     void completeWrites();
     int readCount = 0;
@@ -55,8 +53,7 @@ private:
 
 class RecordingUrlLauncher final : public UrlLauncher {
 public:
-    bool open(const QUrl& url) override
-    {
+    bool open(const QUrl& url) override {
         opened.push_back(url);
         return result;
     }
@@ -72,7 +69,8 @@ public:
 
 class FixedClock final : public Clock {
 public:
-    explicit FixedClock(QDateTime t = QDateTime(QDate(2024, 5, 1), QTime(14, 3, 9))) : time(t) {}
+    explicit FixedClock(QDateTime t = QDateTime(QDate(2024, 5, 1), QTime(14, 3, 9)))
+        : time(t) {}
     QDateTime now() const override { return time; }
     QDateTime time;
 };
@@ -84,28 +82,27 @@ public:
     QString pause() override { return record(QStringLiteral("pause")); }
     QString resume() override { return record(QStringLiteral("resume")); }
     QString stop() override { return record(QStringLiteral("stop")); }
-    void setFinishedHandler(std::function<void()> handler) override { finished_ = std::move(handler); }
+    void setFinishedHandler(std::function<void()> handler) override {
+        finished_ = std::move(handler);
+    }
 
     // Reports the natural end of the current clip.
-    void finish()
-    {
+    void finish() {
         if (finished_)
             finished_();
     }
 
-    QStringList requests;       // "start", "pause", …
+    QStringList requests; // "start", "pause", …
     std::vector<QByteArray> started;
-    QSet<QString> failing;      // requests that fail ("pause" → error text "pause failed")
-    bool* destroyed = nullptr;  // set to true on destruction when given
-    ~FakeAudioBackend() override
-    {
+    QSet<QString> failing;     // requests that fail ("pause" → error text "pause failed")
+    bool* destroyed = nullptr; // set to true on destruction when given
+    ~FakeAudioBackend() override {
         if (destroyed)
             *destroyed = true;
     }
 
 private:
-    QString record(const QString& what, const QByteArray& clip = {})
-    {
+    QString record(const QString& what, const QByteArray& clip = {}) {
         requests << what;
         if (failing.contains(what))
             return what + QStringLiteral(" failed");

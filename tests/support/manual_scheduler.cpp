@@ -4,18 +4,15 @@
 
 namespace lumio::test {
 
-TimerHandle ManualScheduler::singleShot(int delayMs, QObject* context, Task task)
-{
+TimerHandle ManualScheduler::singleShot(int delayMs, QObject* context, Task task) {
     return add(std::max(0, delayMs), 0, context, std::move(task));
 }
 
-TimerHandle ManualScheduler::repeating(int periodMs, QObject* context, Task task)
-{
+TimerHandle ManualScheduler::repeating(int periodMs, QObject* context, Task task) {
     return add(std::max(1, periodMs), std::max(1, periodMs), context, std::move(task));
 }
 
-TimerHandle ManualScheduler::add(qint64 delay, qint64 period, QObject* context, Task task)
-{
+TimerHandle ManualScheduler::add(qint64 delay, qint64 period, QObject* context, Task task) {
     if (!context)
         return 0;
     const TimerHandle h = next_++;
@@ -23,19 +20,16 @@ TimerHandle ManualScheduler::add(qint64 delay, qint64 period, QObject* context, 
     return h;
 }
 
-void ManualScheduler::cancel(TimerHandle timer)
-{
+void ManualScheduler::cancel(TimerHandle timer) {
     timers_.erase(timer);
 }
 
-int ManualScheduler::pending() const
-{
-    return static_cast<int>(std::count_if(timers_.begin(), timers_.end(),
-                                          [](const auto& t) { return !t.second.context.isNull(); }));
+int ManualScheduler::pending() const {
+    return static_cast<int>(std::count_if(
+        timers_.begin(), timers_.end(), [](const auto& t) { return !t.second.context.isNull(); }));
 }
 
-void ManualScheduler::advance(qint64 ms)
-{
+void ManualScheduler::advance(qint64 ms) {
     const qint64 until = now_ + std::max<qint64>(0, ms);
     for (;;) {
         auto due = timers_.end();
@@ -44,7 +38,8 @@ void ManualScheduler::advance(qint64 ms)
                 it = timers_.erase(it);
                 continue;
             }
-            if (it->second.due <= until && (due == timers_.end() || it->second.due < due->second.due))
+            if (it->second.due <= until &&
+                (due == timers_.end() || it->second.due < due->second.due))
                 due = it;
             ++it;
         }

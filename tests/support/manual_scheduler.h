@@ -3,7 +3,6 @@
 #include "platform/scheduler.h"
 
 #include <QPointer>
-
 #include <map>
 
 namespace lumio::test {

@@ -28,13 +28,21 @@ struct TestServices {
     LinkSettings links;
     std::vector<FakeAudioBackend*> backends; // owned by the screens that made them
 
-    Services services{assets, scheduler, clipboard, urls,
+    Services services{assets,
+                      scheduler,
+                      clipboard,
+                      urls,
                       [this] {
                           auto backend = std::make_unique<FakeAudioBackend>();
                           backends.push_back(backend.get());
                           return std::unique_ptr<AudioBackend>(std::move(backend));
                       },
-                      clock, log, notices, navigator, content, links};
+                      clock,
+                      log,
+                      notices,
+                      navigator,
+                      content,
+                      links};
 
     // Puts `text` at every path of the repository's list (or the given ones) and preloads.
     void loadContent(const QHash<QString, QString>& texts = {});
