@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -54,5 +55,22 @@ private:
     TextHandler onSubmit_;
     bool closing_ = false;
 };
+
+// Opens the dialog for a reader screen's state: the field shows and keeps the state's
+// search text, and a submission goes to the state unless it has gone meanwhile.
+template <typename State>
+DocumentSearchDialog* openSearchDialogFor(QWidget* host, Navigator& navigator, State* state) {
+    const QPointer<State> guarded(state);
+    return DocumentSearchDialog::open(
+        host, navigator, state->searchField(),
+        [guarded](const QString& text) {
+            if (guarded)
+                guarded->setSearchField(text);
+        },
+        [guarded](const QString& text) {
+            if (guarded)
+                guarded->submitSearch(text);
+        });
+}
 
 } // namespace lumio

@@ -9,6 +9,7 @@
 #include "reader/document_search_dialog.h"
 #include "reader/icon_button.h"
 #include "reader/lookup_menu.h"
+#include "reader/reader_keys.h"
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"
 #include "reader/tool_column.h"
@@ -17,7 +18,6 @@
 #include "subject/subject_state.h"
 
 #include <QPainter>
-#include <QShortcut>
 
 namespace lumio {
 namespace {
@@ -115,25 +115,17 @@ SubjectScreen::~SubjectScreen() {
 }
 
 void SubjectScreen::bindKeys() {
-    const auto bind = [this](Qt::Key key, auto action) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        shortcut->setAutoRepeat(true);
-        connect(shortcut, &QShortcut::activated, this, [this, action] {
-            if (acceptsInput())
-                action();
-        });
-    };
-    bind(Qt::Key_Left, [this] {
-        if (state_->leftPaneShown())
-            left_->stepDown();
-    });
-    bind(Qt::Key_Right, [this] {
-        if (state_->rightPaneShown())
-            right_->stepDown();
-    });
-    bind(Qt::Key_Up, [this] { column_->scrollBy(-ToolColumn::kStep); });
-    bind(Qt::Key_Down, [this] { column_->scrollBy(ToolColumn::kStep); });
+    bindReaderKeys(this, [this] { return acceptsInput(); },
+                   {[this] {
+                        if (state_->leftPaneShown())
+                            left_->stepDown();
+                    },
+                    [this] {
+                        if (state_->rightPaneShown())
+                            right_->stepDown();
+                    },
+                    [this] { column_->scrollBy(-ToolColumn::kStep); },
+                    [this] { column_->scrollBy(ToolColumn::kStep); }});
 }
 
 bool SubjectScreen::acceptsInput() const {
@@ -144,17 +136,7 @@ bool SubjectScreen::acceptsInput() const {
 void SubjectScreen::openSearchDialog() {
     if (!acceptsInput())
         return;
-    QPointer<SubjectState> state(state_);
-    DocumentSearchDialog::open(
-        this, services_.navigator, state_->searchField(),
-        [state](const QString& text) {
-            if (state)
-                state->setSearchField(text);
-        },
-        [state](const QString& text) {
-            if (state)
-                state->submitSearch(text);
-        });
+    openSearchDialogFor(this, services_.navigator, state_);
 }
 
 void SubjectScreen::showLookupMenu(const QString& plainText) {

@@ -7,6 +7,7 @@
 #include "reader/column_offsets.h"
 #include "reader/document_search_dialog.h"
 #include "reader/icon_button.h"
+#include "reader/reader_keys.h"
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"
 #include "reader/tool_column.h"
@@ -18,7 +19,6 @@
 
 #include <QPainter>
 #include <QPointer>
-#include <QShortcut>
 
 namespace lumio {
 namespace {
@@ -103,19 +103,10 @@ TestScreen::~TestScreen() {
 }
 
 void TestScreen::bindKeys() {
-    const auto bind = [this](Qt::Key key, auto action) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        shortcut->setAutoRepeat(true);
-        connect(shortcut, &QShortcut::activated, this, [this, action] {
-            if (acceptsInput())
-                action();
-        });
-    };
-    bind(Qt::Key_Left, [this] { left_->stepDown(); });
-    bind(Qt::Key_Right, [this] { right_->stepDown(); });
-    bind(Qt::Key_Up, [this] { column_->scrollBy(-ToolColumn::kStep); });
-    bind(Qt::Key_Down, [this] { column_->scrollBy(ToolColumn::kStep); });
+    bindReaderKeys(this, [this] { return acceptsInput(); },
+                   {[this] { left_->stepDown(); }, [this] { right_->stepDown(); },
+                    [this] { column_->scrollBy(-ToolColumn::kStep); },
+                    [this] { column_->scrollBy(ToolColumn::kStep); }});
 }
 
 bool TestScreen::acceptsInput() const {
@@ -126,17 +117,7 @@ bool TestScreen::acceptsInput() const {
 void TestScreen::openSearchDialog() {
     if (!acceptsInput())
         return;
-    QPointer<TestState> state(state_);
-    DocumentSearchDialog::open(
-        this, services_.navigator, state_->searchField(),
-        [state](const QString& text) {
-            if (state)
-                state->setSearchField(text);
-        },
-        [state](const QString& text) {
-            if (state)
-                state->submitSearch(text);
-        });
+    openSearchDialogFor(this, services_.navigator, state_);
 }
 
 void TestScreen::redraw() {
