@@ -1,6 +1,7 @@
 #include "reader/reader_pane.h"
 
 #include "markdown/markdown_view.h"
+#include "markdown/style_sheet.h"
 #include "reader/pane_accessibility.h"
 
 #include <QEvent>
@@ -20,6 +21,12 @@ public:
 
 private:
     MarkdownView& view_;
+};
+
+// A text waiting for the pane to be shown.
+struct ReaderPane::Content {
+    QString renderedText;
+    StyleSheet sheet;
 };
 
 ReaderPane::ReaderPane(Scheduler& scheduler, AssetReader* assets, QWidget* parent)
@@ -42,6 +49,13 @@ ReaderPane::ReaderPane(Scheduler& scheduler, AssetReader* assets, QWidget* paren
 ReaderPane::~ReaderPane() = default;
 
 void ReaderPane::setContent(const QString& renderedText, const StyleSheet& sheet) {
+    // Before it is shown the pane has no real width yet: a long text laid out at the
+    // default width of a new widget grows taller than the text layout can handle.
+    if (!isVisible()) {
+        pending_ = std::make_unique<Content>(Content{renderedText, sheet});
+        return;
+    }
+    pending_.reset();
     view_->setMarkdown(renderedText, sheet);
 }
 
@@ -60,6 +74,10 @@ int ReaderPane::topInset() const {
 void ReaderPane::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     followWindow();
+    if (pending_) {
+        const std::unique_ptr<Content> content = std::move(pending_);
+        view_->setMarkdown(content->renderedText, content->sheet);
+    }
 }
 
 bool ReaderPane::eventFilter(QObject* watched, QEvent* event) {

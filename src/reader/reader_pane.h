@@ -29,7 +29,8 @@ public:
     ~ReaderPane() override;
 
     MarkdownView* view() const { return view_; }
-    // Shows a rendered text; the document is rebuilt only when text or sheet changed.
+    // Shows a rendered text; the document is rebuilt only when text or sheet changed. A
+    // pane not shown yet keeps the text until it is, so it is laid out once, at its width.
     void setContent(const QString& renderedText, const StyleSheet& sheet);
     // The key step: a fresh animation from wherever the pane is now.
     void stepDown();
@@ -44,7 +45,10 @@ private:
     class BarTarget;
     void followWindow();
 
+    struct Content;
+
     MarkdownView* view_;
+    std::unique_ptr<Content> pending_;
     std::unique_ptr<BarTarget> target_;
     std::unique_ptr<StepScroller> scroller_;
     QPointer<QWidget> watchedWindow_;
