@@ -101,8 +101,10 @@ void MainApp::redraw() {
         textArea_->setCurrentWidget(error_);
         break;
     case MainAppState::TextState::Ready:
-        text_->setMarkdown(state_->homeText(), StyleSheet::home());
+        // Shown first: a hidden view still has the size it was made with, and a long text
+        // laid out that narrow grows taller than the text layout can handle.
         textArea_->setCurrentWidget(text_);
+        text_->setMarkdown(state_->homeText(), StyleSheet::home());
         break;
     }
     const bool newResults = state_->panelVisible() &&
