@@ -31,9 +31,9 @@ QByteArray withKeyLine(const QByteArray& bytes, const QByteArray& answer);
 // A text of about `bytes` bytes: labelled paragraphs of plain words.
 QByteArray longLesson(qsizetype bytes);
 
-// How long one pathological case may take through a whole screen. Far above what a case
-// takes in the optimised build (well under a second each, the 20 MB text a few seconds);
-// sanitizer builds run unoptimised and instrumented, several times slower.
+// How long one pathological case may take through a whole screen: seconds, far above what
+// a case takes in the optimised build (the 4 MB text about 2 s on the subject screen, the
+// others well under one); sanitizer builds run unoptimised and instrumented, far slower.
 #ifdef LUMIO_SANITIZED_BUILD
 inline constexpr qint64 kCaseBoundMs = 180'000;
 #else
