@@ -54,6 +54,26 @@ struct SubjectWorld {
     std::unique_ptr<SubjectScreen> screen;
 };
 
+// While it stands, the toolkit's complaint about a search pattern too large to compile is
+// counted, not printed: it quotes the whole pattern, megabytes of it.
+class OversizedPatternWarnings final {
+public:
+    OversizedPatternWarnings() {
+        previous_ = qInstallMessageHandler(&OversizedPatternWarnings::handle);
+    }
+    ~OversizedPatternWarnings() { qInstallMessageHandler(previous_); }
+    OversizedPatternWarnings(const OversizedPatternWarnings&) = delete;
+    OversizedPatternWarnings& operator=(const OversizedPatternWarnings&) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains(QLatin1String("invalid QRegularExpression object")))
+            return;
+        previous_(type, context, message);
+    }
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
 } // namespace
 
 // The subject screen with a hostile left text: it opens, shows, searches and goes on working.
@@ -138,6 +158,8 @@ void QueryRobustnessTest::pathologicalQuery_searchesAndHighlightsInBoundedTime_d
     QTest::newRow("one megabyte of the word")
         << QString(kNeedle + QLatin1Char(' ')).repeated(200000) << false;
     QTest::newRow("the word, a regular search") << kNeedle << true;
+    // Every one of 14,000 paragraphs is a hit: one long line in the panel and the log.
+    QTest::newRow("a word of every paragraph") << QStringLiteral("running") << true;
 }
 
 void QueryRobustnessTest::pathologicalQuery_searchesAndHighlightsInBoundedTime() {
@@ -147,6 +169,9 @@ void QueryRobustnessTest::pathologicalQuery_searchesAndHighlightsInBoundedTime()
     timer.start();
     SubjectWorld w({{kLeftPath, longLesson(2 * 1024 * 1024)}});
     QVERIFY(w.open());
+    // A query of 32,767 characters or more makes a pattern too large to compile: it is
+    // then found nowhere, though the screen goes on working.
+    const OversizedPatternWarnings quiet;
     // The dialog's field holds what a line edit holds; the search takes that.
     QVERIFY(searchThroughDialog(w.screen.get(), w.t, query));
     QCOMPARE(w.screen->state()->searchTerm(), query.left(QLineEdit().maxLength()));
