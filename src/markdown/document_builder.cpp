@@ -285,10 +285,44 @@ BuiltDocument Builder::finish() {
 
 } // namespace detail
 
+namespace {
+
+// Where a text reaches kShownRows rows, counting each line end and every kRowCharacters
+// characters of a long line as a row; the text's size when it does not.
+qsizetype rowLimit(const QString& markdown) {
+    constexpr int kRowCharacters = 40;
+    qsizetype rows = 0;
+    int sinceBreak = 0;
+    for (qsizetype i = 0; i < markdown.size(); ++i) {
+        if (markdown[i] == u'\n' || ++sinceBreak == kRowCharacters) {
+            sinceBreak = 0;
+            if (++rows >= kShownRows)
+                return i;
+        }
+    }
+    return markdown.size();
+}
+
+} // namespace
+
+QString shownPart(const QString& markdown) {
+    const qsizetype limit = rowLimit(markdown);
+    if (limit >= markdown.size())
+        return markdown;
+    // Cut between blocks where there is a break in the last half, else at the limit.
+    qsizetype cut = markdown.lastIndexOf(QStringLiteral("\n\n"), limit);
+    if (cut < limit / 2)
+        cut = limit;
+    if (cut > 0 && markdown[cut - 1].isHighSurrogate())
+        --cut;
+    return markdown.left(cut) +
+           QStringLiteral("\n\n*The rest of this text is too long to show.*\n");
+}
+
 BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, AssetReader* assets,
                             double width) {
     detail::Builder builder(sheet, assets, width);
-    walkMarkdown(markdown, builder);
+    walkMarkdown(shownPart(markdown), builder);
     return builder.finish();
 }
 

@@ -38,6 +38,7 @@ private slots:
     void selectionUnit_isBlockItemOrCell();
     void clampToUnit_keepsSelectionInsideItsBlock();
     void deepNesting_staysAtLevel32WithoutLosingText();
+    void hugeText_isShownUpToABlockBreakWithANote();
     void wideTable_isShownAsParagraphs();
     void tableCells_areCappedPerText();
 };
@@ -213,6 +214,26 @@ void BuilderTests::tableCells_areCappedPerText() {
     QVERIFY(QTextCursor(firstHead).currentTable());
     QVERIFY(!QTextCursor(test::blockWith(*built.document, "second")).currentTable());
     QCOMPARE(test::blockWith(*built.document, "second").text(), QStringLiteral("second | b | c"));
+}
+
+void BuilderTests::hugeText_isShownUpToABlockBreakWithANote() {
+    const QString lesson = QStringLiteral("1} A short lesson.\n");
+    QCOMPARE(shownPart(lesson), lesson);
+    // Past the limit the layout would stop making progress: the text is cut between blocks.
+    QString huge;
+    for (int i = 0; i < 300000; ++i)
+        huge += QStringLiteral("%1} a\n\n").arg(i);
+    const QString shown = shownPart(huge);
+    QVERIFY(shown.size() < huge.size() / 2);
+    QVERIFY(shown.count(u'\n') <= kShownRows + 4);
+    // One long line is not cut: it wraps into rows, well within the limit.
+    const QString longLine =
+        QStringLiteral("```\n") + QString(2'000'000, u'x') + QStringLiteral("\n```\n");
+    QCOMPARE(shownPart(longLine), longLine);
+    QVERIFY(shown.endsWith(QStringLiteral("*The rest of this text is too long to show.*\n")));
+    const QString kept = shown.left(shown.indexOf(QStringLiteral("\n\n*The rest")));
+    QVERIFY(huge.startsWith(kept));
+    QVERIFY(kept.endsWith(QStringLiteral("} a")));
 }
 
 LUMIO_TEST_SUITE(BuilderTests, runBuilderTests)
