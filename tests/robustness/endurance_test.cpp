@@ -175,7 +175,12 @@ void EnduranceTest::everyScreenOpenedManyTimes_holdsMemoryAndTimersSteady() {
         " KiB, after the last: " + QByteArray::number(afterAll / 1024) + " KiB";
     qInfo("%s", report.constData());
     QVERIFY(afterFirst > 0);
+#ifndef LUMIO_SANITIZED_BUILD
+    // AddressSanitizer keeps freed blocks in its quarantine (256 MB by default), so resident
+    // memory there grows with the work done, not with what is held; in that build a block
+    // that is never freed is LeakSanitizer's to report at exit.
     QVERIFY2(afterAll * 10 <= afterFirst * 11, report);
+#endif
     QCOMPARE(w.t.scheduler.pending(), timersAfterFirst);
 }
 
