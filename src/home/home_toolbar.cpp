@@ -1,19 +1,22 @@
 #include "home/home_toolbar.h"
 
-#include "home/home_icon_button.h"
+#include "reader/icon_button.h"
 #include "shell/outlined_button.h"
 #include "shell/theme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <algorithm>
 
 namespace lumio {
 namespace {
 
 // Screen readers hear the short `accessibleName`; the tooltip says what a press does.
-HomeIconButton* iconButton(HomeIconButton::Glyph glyph, int size, const QString& name,
-                           const QString& accessibleName, const QString& tip, QWidget* parent) {
-    auto* button = new HomeIconButton(glyph, size, Qt::black, parent);
+IconButton* iconButton(IconGlyph glyph, int size, const QString& name,
+                       const QString& accessibleName, const QString& tip, QWidget* parent) {
+    auto* button = new IconButton(glyph, Qt::black, size, parent);
+    // The toolkit's icon buttons keep 8 px of touch area around a 24 px icon.
+    button->setTouchArea(std::max(48, size + 16));
     button->setObjectName(name);
     button->setToolTip(tip);
     button->setAccessibleName(accessibleName);
@@ -42,12 +45,11 @@ HomeToolbar::HomeToolbar(QWidget* parent)
     row->setContentsMargins(4, 0, 0, 0);
     row->setSpacing(0);
 
-    auto* search =
-        iconButton(HomeIconButton::Glyph::Magnifier, kMagnifierSize, QStringLiteral("searchButton"),
-                   tr("Search the library"), tr("Search the library"), this);
+    auto* search = iconButton(IconGlyph::Search, kMagnifierSize, QStringLiteral("searchButton"),
+                              tr("Search the library"), tr("Search the library"), this);
     connect(search, &QAbstractButton::clicked, this, &HomeToolbar::searchPressed);
-    auto* books = iconButton(HomeIconButton::Glyph::Book, 24, QStringLiteral("booksButton"),
-                             tr("Wikibooks"), tr("Open Wikibooks in the web browser"), this);
+    auto* books = iconButton(IconGlyph::Book, 24, QStringLiteral("booksButton"), tr("Wikibooks"),
+                             tr("Open Wikibooks in the web browser"), this);
     connect(books, &QAbstractButton::clicked, this, &HomeToolbar::booksPressed);
     auto* vikidia = emojiButton(
         QStringLiteral("🎈"), QStringLiteral("vikidiaButton"), tr("Vikidia"),

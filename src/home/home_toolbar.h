@@ -5,7 +5,6 @@
 namespace lumio {
 
 class CustomOutlinedButton;
-class HomeIconButton;
 
 // The home screen's top bar: the search magnifier and the book on the left, the "🎈" and
 // "🏡" buttons at the right end. It only reports presses; the screen decides what they do.

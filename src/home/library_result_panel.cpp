@@ -1,6 +1,6 @@
 #include "home/library_result_panel.h"
 
-#include "home/home_icon_button.h"
+#include "reader/icon_button.h"
 #include "shell/raised_card.h"
 #include "shell/theme.h"
 
@@ -43,11 +43,11 @@ LibraryResultPanel::LibraryResultPanel(QWidget* parent)
                                outer.bottom() + 4);
     column->setSpacing(0);
 
-    close_ = new HomeIconButton(HomeIconButton::Glyph::Close, 24, kRed, card_);
+    close_ = new IconButton(IconGlyph::Close, kRed, 24, card_);
     close_->setObjectName(QStringLiteral("closeResults"));
     close_->setToolTip(tr("Close results"));
     close_->setAccessibleName(tr("Close results"));
-    close_->setHoverColor(kYellowAccent);
+    close_->setTouchArea(48, kYellowAccent);
     connect(close_, &QAbstractButton::clicked, this, &LibraryResultPanel::closePressed);
     column->addWidget(close_, 0, Qt::AlignRight);
 

@@ -12,7 +12,7 @@ class QVBoxLayout;
 
 namespace lumio {
 
-class HomeIconButton;
+class IconButton;
 class RaisedCard;
 
 // The floating panel that lists the library search's hits: a raised card with a close
@@ -60,7 +60,7 @@ private:
     QWidget* lines_ = nullptr;
     QVBoxLayout* linesLayout_ = nullptr;
     QLabel* title_ = nullptr;
-    HomeIconButton* close_ = nullptr;
+    IconButton* close_ = nullptr;
     QList<QLabel*> labels_;
     std::optional<QPointF> lastPointer_;
 };

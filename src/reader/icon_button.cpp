@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace lumio {
 namespace {
@@ -54,6 +55,28 @@ void drawCircledArrow(QPainter& p, bool right) {
     p.drawPath(arrow);
 }
 
+void drawBook(QPainter& p) {
+    // An open book: two pages meeting at the spine, with lines of text.
+    const QColor ink = p.brush().color();
+    QPainterPath pages;
+    pages.moveTo(12, 6.5);
+    pages.cubicTo(9.5, 4.8, 5.5, 4.5, 2, 5.2);
+    pages.lineTo(2, 19);
+    pages.cubicTo(5.5, 18.3, 9.5, 18.6, 12, 20.3);
+    pages.cubicTo(14.5, 18.6, 18.5, 18.3, 22, 19);
+    pages.lineTo(22, 5.2);
+    pages.cubicTo(18.5, 4.5, 14.5, 4.8, 12, 6.5);
+    p.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(pages);
+    p.drawLine(QPointF(12, 6.5), QPointF(12, 20.3));
+    p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (qreal y : {9.0, 12.0, 15.0}) {
+        p.drawLine(QPointF(4.5, y - 0.6), QPointF(9.5, y + 0.2));
+        p.drawLine(QPointF(14.5, y + 0.2), QPointF(19.5, y - 0.6));
+    }
+}
+
 void drawClose(QPainter& p) {
     p.setPen(QPen(p.brush().color(), 2.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(6, 6), QPointF(18, 18));
@@ -66,7 +89,8 @@ IconButton::IconButton(IconGlyph glyph, QColor color, int size, QWidget* parent)
     : QAbstractButton(parent)
     , glyph_(glyph)
     , color_(color)
-    , size_(size) {
+    , size_(size)
+    , side_(size) {
     setFixedSize(size, size);
     setCursor(Qt::PointingHandCursor);
     // Tab reaches it, a click does not take the keyboard from the screen's arrow keys.
@@ -80,6 +104,13 @@ void IconButton::describe(const QString& objectName, const QString& text) {
     setToolTip(text);
 }
 
+void IconButton::setTouchArea(int side, QColor highlight) {
+    side_ = std::max(side, size_);
+    highlight_ = highlight;
+    setFixedSize(side_, side_);
+    update();
+}
+
 QColor IconButton::currentColor() const {
     return hovered_ && hoverColor_.isValid() ? hoverColor_ : color_;
 }
@@ -87,12 +118,22 @@ QColor IconButton::currentColor() const {
 void IconButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (isDown() || hasFocus()) {
+    if (highlight_.isValid()) {
+        if (hovered_ || isDown() || hasFocus()) {
+            QColor highlight = highlight_;
+            if (isDown())
+                highlight.setAlphaF(std::min(1.0F, highlight.alphaF() * 1.5F));
+            p.setPen(Qt::NoPen);
+            p.setBrush(highlight);
+            p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
+        }
+    } else if (isDown() || hasFocus()) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, isDown() ? 30 : 20));
         p.drawEllipse(rect());
     }
-    p.scale(width() / 24.0, height() / 24.0);
+    p.translate((width() - size_) / 2.0, (height() - size_) / 2.0);
+    p.scale(size_ / 24.0, size_ / 24.0);
     p.setBrush(currentColor());
     switch (glyph_) {
     case IconGlyph::Search:
@@ -109,6 +150,9 @@ void IconButton::paintEvent(QPaintEvent*) {
         break;
     case IconGlyph::Close:
         drawClose(p);
+        break;
+    case IconGlyph::Book:
+        drawBook(p);
         break;
     }
 }

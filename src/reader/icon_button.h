@@ -5,11 +5,12 @@
 
 namespace lumio {
 
-// The icons the reader screens draw themselves.
-enum class IconGlyph { Search, Back, CircledRight, CircledLeft, Close };
+// The icons Lumio draws itself: they stay sharp at any scale and need no icon theme.
+enum class IconGlyph { Search, Back, CircledRight, CircledLeft, Close, Book };
 
 // A flat button that is only its icon, drawn with QPainter at a fixed size; an optional
-// second colour is used while the pointer is over it.
+// second colour is used while the pointer is over it. With a touch area the button is
+// larger than its icon and hovering shows a round highlight behind it.
 class IconButton final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(IconButton)
@@ -18,6 +19,9 @@ public:
     IconButton(IconGlyph glyph, QColor color, int size, QWidget* parent = nullptr);
 
     void setHoverColor(QColor color) { hoverColor_ = color; }
+    // A square of `side` px with the icon at its centre, and the round `highlight` behind
+    // the icon while hovered (a little stronger while pressed).
+    void setTouchArea(int side, QColor highlight = QColor(0, 0, 0, 20));
     // Names the control for tests, screen readers and its tooltip at once.
     void describe(const QString& objectName, const QString& text);
 
@@ -26,7 +30,7 @@ public:
     // The colour it is drawn in right now.
     QColor currentColor() const;
 
-    QSize sizeHint() const override { return {size_, size_}; }
+    QSize sizeHint() const override { return {side_, side_}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
@@ -39,7 +43,9 @@ private:
     IconGlyph glyph_;
     QColor color_;
     QColor hoverColor_;
+    QColor highlight_;
     int size_;
+    int side_;
     bool hovered_ = false;
 };
 
