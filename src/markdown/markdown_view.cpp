@@ -3,6 +3,7 @@
 #include "markdown/code_boxes.h"
 #include "markdown/marker_painter.h"
 #include "markdown/selection_units.h"
+#include "markdown/view_accessibility.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -34,6 +35,7 @@ MarkdownView::MarkdownView(QWidget* parent)
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    installViewAccessibility();
     setSelectable(false);
     built_ = buildDocument({}, sheet_, nullptr);
 }
@@ -100,6 +102,8 @@ void MarkdownView::rebuild() {
     settle_->stop();
     codeBoxes_->reset();
     anchor_ = position_ = -1;
+    clearLinkFocus();
+    linksFound_ = false;
     const double width = layoutWidth();
     built_ = buildDocument(text_, sheet_, assets_, width);
     built_.document->size(); // laid out now, not on first paint
@@ -175,6 +179,7 @@ void MarkdownView::paintEvent(QPaintEvent*) {
     }
     built_.document->documentLayout()->draw(&painter, context);
     paintMarkers(painter, built_, sheet_, visible);
+    paintLinkFocus(painter);
 }
 
 void MarkdownView::resizeEvent(QResizeEvent* event) {
@@ -233,6 +238,7 @@ void MarkdownView::mousePressEvent(QMouseEvent* event) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
+    clearLinkFocus();
     pressed_ = true;
     dragged_ = false;
     pressPos_ = event->position().toPoint();
@@ -282,6 +288,10 @@ void MarkdownView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void MarkdownView::keyPressEvent(QKeyEvent* event) {
+    if (activatesLink(*event)) {
+        activateFocusedLink();
+        return;
+    }
     if (selectable_ && event->matches(QKeySequence::SelectAll)) {
         selectUnitAt(anchor_ >= 0 ? anchor_ : 0);
         return;

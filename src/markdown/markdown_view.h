@@ -1,14 +1,15 @@
 #pragma once
 
 #include "markdown/document_builder.h"
+#include "markdown/link_focus.h"
 #include "markdown/style_sheet.h"
 
 #include <QAbstractScrollArea>
 #include <QMargins>
 #include <QString>
 
+class QPainter;
 class QTextDocument;
-
 class QTimer;
 
 namespace lumio {
@@ -46,6 +47,13 @@ public:
     // Height of the whole content including the insets.
     int contentHeight() const;
 
+    // Tab and Shift+Tab walk the links while the view has focus; Enter (or Space) runs the
+    // focused one as a tap would. nullptr while no link has the keyboard.
+    const DocumentLink* focusedLink() const;
+    // Where the focused link stands in the viewport (all its lines); empty without one.
+    QRect focusedLinkRect() const;
+    void activateFocusedLink();
+
 signals:
     // A tap (press and release without a drag) on a link, or on an image inside a link.
     void linkActivated(const QString& encodedTarget);
@@ -60,6 +68,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Texts longer than this re-wrap only when a resize has rested for kResizeSettleMs.
@@ -77,6 +88,13 @@ private:
     void selectUnitAt(int pos);
     void copySelection() const;
     void placeCodeBoxes();
+    // Keyboard focus on links (markdown_view_links.cpp).
+    LinkFocus& links();
+    void clearLinkFocus();
+    void linkFocusMoved();
+    void scrollToFocusedLink();
+    void paintLinkFocus(QPainter& painter) const;
+    bool activatesLink(const QKeyEvent& event) const;
 
     QString text_;
     StyleSheet sheet_;
@@ -97,6 +115,8 @@ private:
     QString pressHref_;
     CodeBoxes* codeBoxes_ = nullptr;
     QTimer* settle_ = nullptr;
+    LinkFocus linkFocus_;
+    bool linksFound_ = false; // linkFocus_ holds the links of the current build
 };
 
 } // namespace lumio

@@ -1,0 +1,142 @@
+// The keyboard's way to the links of a MarkdownView: Tab walks them, Enter runs one.
+#include "markdown/markdown_view.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <cmath>
+
+namespace lumio {
+namespace {
+
+// Room kept around a link's text for its focus frame, in logical pixels.
+constexpr double kFrameOutset = 3;
+
+QRectF unite(const std::vector<QRectF>& rects) {
+    QRectF all;
+    for (const QRectF& r : rects)
+        all = all.united(r);
+    return all;
+}
+
+} // namespace
+
+const DocumentLink* MarkdownView::focusedLink() const {
+    return linkFocus_.hasFocus() ? &linkFocus_.current() : nullptr;
+}
+
+QRect MarkdownView::focusedLinkRect() const {
+    if (!linkFocus_.hasFocus())
+        return {};
+    const QRectF area = unite(linkRects(*built_.document, linkFocus_.current()));
+    return area.translated(documentOrigin()).toAlignedRect();
+}
+
+void MarkdownView::activateFocusedLink() {
+    if (!linkFocus_.hasFocus())
+        return;
+    // The handler may give the view a new text, which forgets the link.
+    const QString target = linkFocus_.current().target;
+    emit linkActivated(target);
+}
+
+LinkFocus& MarkdownView::links() {
+    // Found once per build, and only when the keyboard first needs them.
+    if (!linksFound_) {
+        linkFocus_.reset(documentLinks(*built_.document));
+        linksFound_ = true;
+    }
+    return linkFocus_;
+}
+
+void MarkdownView::clearLinkFocus() {
+    const bool had = linkFocus_.hasFocus();
+    linkFocus_.clear();
+    if (had)
+        linkFocusMoved();
+}
+
+void MarkdownView::linkFocusMoved() {
+    viewport()->update();
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    // The view's interface reports the focused link as its focused child.
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
+    if (!view)
+        return;
+    QAccessibleInterface* focus = view->focusChild();
+    QAccessibleEvent event(focus ? focus : view, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void MarkdownView::scrollToFocusedLink() {
+    const QRectF area = unite(linkRects(*built_.document, linkFocus_.current()));
+    if (area.isNull())
+        return;
+    // Just enough to show the whole frame; a link taller than the view shows its top.
+    const int top = int(std::floor(area.top() - kFrameOutset)) + insets_.top();
+    const int bottom = int(std::ceil(area.bottom() + kFrameOutset)) + insets_.top();
+    QScrollBar* bar = verticalScrollBar();
+    const int height = viewport()->height();
+    if (top < bar->value())
+        bar->setValue(top);
+    else if (bottom > bar->value() + height)
+        bar->setValue(std::min(top, bottom - height));
+}
+
+void MarkdownView::paintLinkFocus(QPainter& painter) const {
+    if (!linkFocus_.hasFocus())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    for (const QRectF& rect : linkRects(*built_.document, linkFocus_.current()))
+        painter.drawRoundedRect(rect.adjusted(-2, -1, 2, 1), 3, 3);
+    painter.restore();
+}
+
+bool MarkdownView::activatesLink(const QKeyEvent& event) const {
+    if (!linkFocus_.hasFocus() || event.isAutoRepeat())
+        return false;
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const int key = event.key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+bool MarkdownView::focusNextPrevChild(bool next) {
+    if (!hasFocus()) // a code box inside the view has the keyboard
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    if (links().move(next)) {
+        scrollToFocusedLink();
+        linkFocusMoved();
+        return true;
+    }
+    // Past the last (or before the first) link: on to the next control as usual.
+    viewport()->update();
+    const bool moved = QAbstractScrollArea::focusNextPrevChild(next);
+    // With nothing else to take the keyboard, the walk starts again from where it left.
+    if (hasFocus() && !next)
+        linkFocus_.enterFromEnd();
+    return moved;
+}
+
+void MarkdownView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason)
+        links().clear();
+    else if (event->reason() == Qt::BacktabFocusReason)
+        links().enterFromEnd();
+}
+
+void MarkdownView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    // A menu or another window only borrows the keyboard; it comes back to the same link.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        clearLinkFocus();
+}
+
+} // namespace lumio
