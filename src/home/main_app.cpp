@@ -25,7 +25,7 @@ MainApp::MainApp(Services& services, QWidget* parent)
     , state_(new MainAppState(services, this)) {
     setObjectName(QStringLiteral("homeScreen"));
     setAccessibleName(tr("Home page"));
-    background_.load(services.assets, backgroundPath(),
+    background_.load(services.assets, backgroundAsset(),
                      parent ? parent->window()->size() : QSize());
 
     textArea_ = new QStackedWidget(this);
@@ -59,13 +59,8 @@ MainApp::MainApp(Services& services, QWidget* parent)
     connect(toolbar_, &HomeToolbar::vikidiaPressed, this, [&] { urls.open(links.vikidia); });
     connect(toolbar_, &HomeToolbar::homePagePressed, this, [&] { urls.open(links.home); });
 
-    panel_ = new LibraryResultPanel(this);
-    panel_->hide();
-    connect(panel_, &LibraryResultPanel::closePressed, state_, &MainAppState::closePanel);
-    connect(panel_, &LibraryResultPanel::dragged, state_, &MainAppState::dragPanel);
     // Tab goes along the toolbar, then into the home text, then to the result panel.
     setTabOrder(toolbar_->controls().constLast(), text_);
-    setTabOrder(text_, panel_->closeButton());
 
     connect(state_, &MainAppState::changed, this, &MainApp::redraw);
     redraw();
@@ -107,13 +102,28 @@ void MainApp::redraw() {
         text_->setMarkdown(state_->homeText(), StyleSheet::home());
         break;
     }
+    if (state_->panelVisible())
+        ensurePanel();
     const bool newResults = state_->panelVisible() &&
                             (panel_->isHidden() || panel_->labels() != state_->resultLabels());
-    panel_->setLabels(state_->resultLabels());
-    panel_->setVisible(state_->panelVisible());
+    if (panel_) {
+        panel_->setLabels(state_->resultLabels());
+        panel_->setVisible(state_->panelVisible());
+    }
     placeParts();
     if (newResults)
         panel_->announce();
+}
+
+void MainApp::ensurePanel() {
+    // Made on the first results, not with the screen: start-up does not wait for it.
+    if (panel_)
+        return;
+    panel_ = new LibraryResultPanel(this);
+    panel_->hide();
+    connect(panel_, &LibraryResultPanel::closePressed, state_, &MainAppState::closePanel);
+    connect(panel_, &LibraryResultPanel::dragged, state_, &MainAppState::dragPanel);
+    setTabOrder(text_, panel_->closeButton());
 }
 
 void MainApp::placeParts() {
@@ -125,13 +135,11 @@ void MainApp::placeParts() {
     const QSize ring = waiting_->sizeHint();
     waiting_->setGeometry((textArea_->width() - ring.width()) / 2,
                           (textArea_->height() - ring.height()) / 2, ring.width(), ring.height());
-    if (state_->panelVisible()) {
+    toolbar_->raise();
+    if (panel_ && state_->panelVisible()) {
         panel_->place(size(), state_->panelOffset());
         panel_->raise();
     }
-    toolbar_->raise();
-    if (state_->panelVisible())
-        panel_->raise();
 }
 
 void MainApp::resizeEvent(QResizeEvent* event) {
@@ -141,9 +149,10 @@ void MainApp::resizeEvent(QResizeEvent* event) {
 
 void MainApp::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
     // Scaling a large image is the costly part of a paint; it is done once per size.
     const QImage& cover = background_.coverFor(size());
+    if (cover.isNull() || cover.hasAlphaChannel())
+        p.fillRect(rect(), palette().color(QPalette::Window));
     if (!cover.isNull())
         p.drawImage(0, 0, cover);
 }

@@ -25,7 +25,6 @@ class MainApp final : public QWidget {
 
 public:
     static constexpr int kTextTop = 50;
-    static QString backgroundPath() { return QStringLiteral("assets/div/bgr.png"); }
     static QString errorText() { return QStringLiteral("Error loading file"); }
 
     explicit MainApp(Services& services, QWidget* parent = nullptr);
@@ -42,6 +41,7 @@ protected:
 private:
     void redraw();
     void placeParts();
+    void ensurePanel();
 
     Services& services_;
     MainAppState* state_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <future>
 
 namespace lumio {
 
@@ -29,14 +30,18 @@ bool Application::start(ScreenMaker makeScreen, AudioBackendFactory audio) {
     assetDir_ = FileAssetReader::locateAssetDir(QCoreApplication::applicationDirPath());
     assets_ = std::make_unique<FileAssetReader>(assetDir_);
 
-    const Read<bool> preload = content_.preloadAllContent(*assets_);
+    // Reading every text and filling the font database are the slowest steps before the
+    // window, and independent: they run side by side. Nothing else touches the repository
+    // or the reader until the reading is done.
+    auto preloading =
+        std::async(std::launch::async, [this] { return content_.preloadAllContent(*assets_); });
+    applyTheme(*app_, assetDir_, log_);
+    const Read<bool> preload = preloading.get();
     if (!preload.ok()) {
         log_.write(preload.error);
         return false;
     }
     // Landscape orientation is all a desktop window has; there is nothing to ask for.
-
-    applyTheme(*app_, assetDir_, log_);
 
     notices_ = std::make_unique<NoticeQueue>(scheduler_);
     navigator_ = std::make_unique<Navigator>(log_);

@@ -10,7 +10,13 @@ QImage scaledCover(const QImage& image, const QSize& size) {
     if (image.isNull() || size.isEmpty())
         return {};
     const QRect source = coverSource(image.size(), size).toAlignedRect();
-    return image.copy(source).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // In the format the window's backing store has, so that painting it is a plain copy
+    // rather than a conversion of every pixel on every paint (a palette picture would be).
+    const QImage::Format format =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return image.copy(source)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(format);
 }
 
 } // namespace
@@ -41,10 +47,13 @@ bool CoverImage::isNull() {
     return image_.isNull();
 }
 
-const QImage& CoverImage::coverFor(const QSize& size) {
+const QImage& CoverImage::coverFor(const QSize& size, qreal devicePixelRatio) {
     settle();
-    if (cover_.size() != size)
-        cover_ = scaledCover(image_, size);
+    const QSize pixels = size * devicePixelRatio;
+    if (cover_.size() != pixels || cover_.devicePixelRatio() != devicePixelRatio) {
+        cover_ = scaledCover(image_, pixels);
+        cover_.setDevicePixelRatio(devicePixelRatio);
+    }
     return cover_;
 }
 

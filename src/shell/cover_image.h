@@ -8,6 +8,11 @@ namespace lumio {
 
 class AssetReader;
 
+// The picture behind every screen.
+inline QString backgroundAsset() {
+    return QStringLiteral("assets/div/bgr.png");
+}
+
 // A background picture that covers an area. Decoding a large picture is the slowest step
 // of showing a screen, so it runs beside the interface thread from the moment the screen
 // is built, together with the copy for the area's expected size; the first paint takes it.
@@ -20,9 +25,10 @@ public:
     // Reads the asset now and decodes it in the background; a failed read leaves no image.
     void load(AssetReader& assets, const QString& path, const QSize& expectedSize);
 
-    // The picture scaled to cover `size` (centred, cut off where the proportions differ);
-    // null when there is no picture.
-    const QImage& coverFor(const QSize& size);
+    // The picture scaled to cover `size` logical pixels at `devicePixelRatio` (centred, cut
+    // off where the proportions differ), to be drawn at the area's top left; null when there
+    // is no picture.
+    const QImage& coverFor(const QSize& size, qreal devicePixelRatio = 1.0);
     bool isNull();
 
 private:

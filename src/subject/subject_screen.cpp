@@ -22,8 +22,6 @@
 namespace lumio {
 namespace {
 
-const QString kBackground = QStringLiteral("assets/div/bgr.png");
-
 IconButton* toolButton(IconGlyph glyph, QColor color, const QString& name, const QString& text) {
     auto* button = new IconButton(glyph, color, kToolIconSize);
     button->describe(name, text);
@@ -94,9 +92,8 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    const Read<QByteArray> image = services.assets.readBytes(kBackground);
-    if (image.ok())
-        background_.loadFromData(*image.value);
+    background_.load(services.assets, backgroundAsset(),
+                     parent ? parent->window()->size() : QSize());
 
     connect(state_, &SubjectState::changed, this, &SubjectScreen::redraw);
     connect(state_, &SubjectState::lookupRequested, this, &SubjectScreen::showLookupMenu);
@@ -182,7 +179,6 @@ void SubjectScreen::layoutRow() {
 
 void SubjectScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    scaledBackground_ = QPixmap();
     layoutRow();
 }
 
@@ -193,20 +189,8 @@ void SubjectScreen::showEvent(QShowEvent* event) {
 
 void SubjectScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!background_.isNull()) {
-        // Cover the whole screen, centred, cropped, never tiled.
-        if (scaledBackground_.size() != size() * devicePixelRatioF()) {
-            const QPixmap scaled =
-                background_.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatioByExpanding,
-                                   Qt::SmoothTransformation);
-            const QSize target = size() * devicePixelRatioF();
-            scaledBackground_ = scaled.copy((scaled.width() - target.width()) / 2,
-                                            (scaled.height() - target.height()) / 2, target.width(),
-                                            target.height());
-            scaledBackground_.setDevicePixelRatio(devicePixelRatioF());
-        }
-        p.drawPixmap(0, 0, scaledBackground_);
-    }
+    // Cover the whole screen, centred, cropped, never tiled.
+    p.drawImage(0, 0, background_.coverFor(size(), devicePixelRatioF()));
     if (!painted_) {
         painted_ = true;
         // Clip preloading starts right after the first frame.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "shell/cover_image.h"
+
 #include <QWidget>
 
 namespace lumio {
@@ -57,8 +58,7 @@ private:
     ReaderPane* right_;
     ToolColumn* column_;
     ResultPanel* panel_;
-    QPixmap background_;
-    QPixmap scaledBackground_;
+    CoverImage background_;
     bool painted_ = false;
 };
 

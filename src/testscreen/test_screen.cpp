@@ -11,7 +11,6 @@
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"
 #include "reader/tool_column.h"
-#include "shell/cover_background.h"
 #include "shell/navigator.h"
 #include "shell/services.h"
 #include "testscreen/test_column.h"
@@ -21,11 +20,7 @@
 #include <QPointer>
 
 namespace lumio {
-namespace {
-
-const QString kBackground = QStringLiteral("assets/div/bgr.png");
-
-} // namespace
+namespace {} // namespace
 
 TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, QWidget* parent)
     : TestScreen(services, expectedAnswers, nullptr, parent) {}
@@ -85,7 +80,8 @@ TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, ColumnO
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    background_ = loadAssetImage(services.assets, kBackground);
+    background_.load(services.assets, backgroundAsset(),
+                     parent ? parent->window()->size() : QSize());
 
     connect(state_, &TestState::changed, this, &TestScreen::redraw);
     // Nothing of a closed screen runs after it has left the stack.
@@ -157,7 +153,7 @@ void TestScreen::showEvent(QShowEvent* event) {
 
 void TestScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintCover(p, rect(), background_);
+    p.drawImage(0, 0, background_.coverFor(size(), devicePixelRatioF()));
     if (!painted_) {
         painted_ = true;
         // Clip preloading starts right after the first frame.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "shell/cover_image.h"
+
 #include <QWidget>
 
 namespace lumio {
@@ -61,7 +62,7 @@ private:
     ReaderPane* right_;
     ToolColumn* column_ = nullptr;
     ResultPanel* panel_ = nullptr;
-    QPixmap background_;
+    CoverImage background_;
     bool painted_ = false;
 };
 
