@@ -11,8 +11,8 @@
 namespace lumio {
 namespace {
 
-// Room kept around a link's text for its focus frame, in logical pixels.
-constexpr double kFrameOutset = 3;
+// How far the focus frame reaches beyond a link's text, pen included, in logical pixels.
+constexpr double kFrameOutset = 2;
 
 QRectF unite(const std::vector<QRectF>& rects) {
     QRectF all;
@@ -94,7 +94,7 @@ void MarkdownView::paintLinkFocus(QPainter& painter) const {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.setBrush(Qt::NoBrush);
     for (const QRectF& rect : linkRects(*built_.document, linkFocus_.current()))
-        painter.drawRoundedRect(rect.adjusted(-2, -1, 2, 1), 3, 3);
+        painter.drawRoundedRect(rect.adjusted(-1, -1, 1, 1), 3, 3);
     painter.restore();
 }
 

@@ -5,8 +5,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int failed = 0;
-    for (auto* run : {runPresentationTests, runLinkDispatchTests, runStyleSheetTests,
-                      runBuilderTests, runImageTests, runRobustnessTests, runViewTests})
+    for (auto* run :
+         {runPresentationTests, runLinkDispatchTests, runStyleSheetTests, runBuilderTests,
+          runImageTests, runRobustnessTests, runViewTests, runLinkFocusTests})
         failed += run(argc, argv);
     return failed == 0 ? 0 : 1;
 }
