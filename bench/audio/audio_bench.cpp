@@ -10,6 +10,7 @@
 #include "reader/mp3_decoder.h"
 #include "reader/qt_audio_backend.h"
 #include "shell/content_repository.h"
+#include "shell/cover_image.h"
 #include "shell/navigator.h"
 #include "shell/notice_queue.h"
 #include "shell/services.h"
@@ -119,8 +120,10 @@ struct RealServices {
     Navigator navigator{log};
     ContentRepository content;
     LinkSettings links;
-    Services services{assets,  scheduler, clipboard, urls, qtAudioBackendFactory(), clock, log,
-                      notices, navigator, content,   links};
+    CoverImage background;
+    Services services{assets, scheduler, clipboard, urls,      qtAudioBackendFactory(),
+                      clock,  log,       notices,   navigator, content,
+                      links,  background};
 };
 
 QTemporaryDir* clipFolder() {

@@ -6,6 +6,7 @@
 #include "home/search_dialog.h"
 #include "markdown/markdown_view.h"
 #include "platform/url_launcher.h"
+#include "shell/cover_image.h"
 #include "shell/modal_barrier.h"
 #include "shell/progress_ring.h"
 #include "shell/services.h"
@@ -25,8 +26,6 @@ MainApp::MainApp(Services& services, QWidget* parent)
     , state_(new MainAppState(services, this)) {
     setObjectName(QStringLiteral("homeScreen"));
     setAccessibleName(tr("Home page"));
-    background_.load(services.assets, backgroundAsset(),
-                     parent ? parent->window()->size() : QSize());
 
     textArea_ = new QStackedWidget(this);
     textArea_->setObjectName(QStringLiteral("homeTextArea"));
@@ -150,7 +149,7 @@ void MainApp::resizeEvent(QResizeEvent* event) {
 void MainApp::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Scaling a large image is the costly part of a paint; it is done once per size.
-    const QImage& cover = background_.coverFor(size());
+    const QImage& cover = services_.background.coverFor(size(), devicePixelRatioF());
     if (cover.isNull() || cover.hasAlphaChannel())
         p.fillRect(rect(), palette().color(QPalette::Window));
     if (!cover.isNull())

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/cover_image.h"
-
 #include <QWidget>
 
 class QLabel;
@@ -51,7 +49,6 @@ private:
     QLabel* error_ = nullptr;
     MarkdownView* text_ = nullptr;
     LibraryResultPanel* panel_ = nullptr;
-    CoverImage background_;
 };
 
 } // namespace lumio

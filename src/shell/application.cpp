@@ -30,6 +30,8 @@ bool Application::start(ScreenMaker makeScreen, AudioBackendFactory audio) {
     assetDir_ = FileAssetReader::locateAssetDir(QCoreApplication::applicationDirPath());
     assets_ = std::make_unique<FileAssetReader>(assetDir_);
 
+    // The background decodes beside everything else from here on.
+    background_.load(*assets_, backgroundAsset(), MainWindow::kDefaultSize);
     // Reading every text and filling the font database are the slowest steps before the
     // window, and independent: they run side by side. Nothing else touches the repository
     // or the reader until the reading is done.
@@ -47,7 +49,7 @@ bool Application::start(ScreenMaker makeScreen, AudioBackendFactory audio) {
     navigator_ = std::make_unique<Navigator>(log_);
     services_ = std::make_unique<Services>(Services{*assets_, scheduler_, clipboard_, urls_,
                                                     std::move(audio), clock_, log_, *notices_,
-                                                    *navigator_, content_, links_});
+                                                    *navigator_, content_, links_, background_});
     window_ = std::make_unique<MainWindow>(*services_, *notices_, std::move(makeScreen));
     auto* home = new MainApp(*services_, window_->screenHost());
     home_ = home;

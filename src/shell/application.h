@@ -7,6 +7,7 @@
 #include "platform/qt_scheduler.h"
 #include "platform/system_url_launcher.h"
 #include "shell/content_repository.h"
+#include "shell/cover_image.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<Navigator> navigator_;
     ContentRepository content_;
     LinkSettings links_;
+    CoverImage background_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<MainWindow> window_;
     QWidget* home_ = nullptr;

@@ -14,8 +14,9 @@ inline QString backgroundAsset() {
 }
 
 // A background picture that covers an area. Decoding a large picture is the slowest step
-// of showing a screen, so it runs beside the interface thread from the moment the screen
-// is built, together with the copy for the area's expected size; the first paint takes it.
+// of showing the first screen, so it runs beside the interface thread from the moment it is
+// loaded, together with the copy for the area's expected size; the first paint takes it.
+// Screens of one size share the same copy (QImage shares its pixels).
 class CoverImage final {
 public:
     CoverImage() = default;

@@ -13,6 +13,7 @@ class DebugLog;
 class Notices;
 class Navigator;
 class ContentRepository;
+class CoverImage;
 struct LinkSettings;
 
 // Everything a screen's state reaches the world through. The real ones wrap Qt;
@@ -29,6 +30,8 @@ struct Services {
     Navigator& navigator;
     const ContentRepository& content;
     const LinkSettings& links;
+    // The picture behind every screen, decoded once for the run and shared by all.
+    CoverImage& background;
 };
 
 } // namespace lumio

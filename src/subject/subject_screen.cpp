@@ -13,6 +13,7 @@
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"
 #include "reader/tool_column.h"
+#include "shell/cover_image.h"
 #include "shell/navigator.h"
 #include "shell/services.h"
 #include "subject/subject_state.h"
@@ -91,9 +92,6 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
         left_->view(), search, back, rightArrow, leftArrow, right_->view(), panel_->closeButton()};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    background_.load(services.assets, backgroundAsset(),
-                     parent ? parent->window()->size() : QSize());
 
     connect(state_, &SubjectState::changed, this, &SubjectScreen::redraw);
     connect(state_, &SubjectState::lookupRequested, this, &SubjectScreen::showLookupMenu);
@@ -190,7 +188,7 @@ void SubjectScreen::showEvent(QShowEvent* event) {
 void SubjectScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Cover the whole screen, centred, cropped, never tiled.
-    p.drawImage(0, 0, background_.coverFor(size(), devicePixelRatioF()));
+    p.drawImage(0, 0, services_.background.coverFor(size(), devicePixelRatioF()));
     if (!painted_) {
         painted_ = true;
         // Clip preloading starts right after the first frame.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/cover_image.h"
-
 #include <QWidget>
 
 namespace lumio {
@@ -58,7 +56,6 @@ private:
     ReaderPane* right_;
     ToolColumn* column_;
     ResultPanel* panel_;
-    CoverImage background_;
     bool painted_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"
 #include "reader/tool_column.h"
+#include "shell/cover_image.h"
 #include "shell/navigator.h"
 #include "shell/services.h"
 #include "testscreen/test_column.h"
@@ -79,9 +80,6 @@ TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, ColumnO
                                      QList<QWidget*>{right_->view(), panel_->closeButton()};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    background_.load(services.assets, backgroundAsset(),
-                     parent ? parent->window()->size() : QSize());
 
     connect(state_, &TestState::changed, this, &TestScreen::redraw);
     // Nothing of a closed screen runs after it has left the stack.
@@ -153,7 +151,7 @@ void TestScreen::showEvent(QShowEvent* event) {
 
 void TestScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, background_.coverFor(size(), devicePixelRatioF()));
+    p.drawImage(0, 0, services_.background.coverFor(size(), devicePixelRatioF()));
     if (!painted_) {
         painted_ = true;
         // Clip preloading starts right after the first frame.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/cover_image.h"
-
 #include <QWidget>
 
 namespace lumio {
@@ -62,7 +60,6 @@ private:
     ReaderPane* right_;
     ToolColumn* column_ = nullptr;
     ResultPanel* panel_ = nullptr;
-    CoverImage background_;
     bool painted_ = false;
 };
 

@@ -26,15 +26,14 @@ using namespace lumio::test;
 
 namespace {
 
-// One opening costs about 25 ms in the optimised build (both lesson panes laid out, the
-// background scaled, the search re-rendering both panes, the home screen shown again),
-// so 200 rounds of all twenty screens took 100 s; 100 rounds, 2,000 openings, stay within
-// a minute on a busy machine. Under the sanitizers, several times slower, 20 rounds serve:
-// a leak of one opening shows at exit however often it happened.
+// Every screen is opened 200 times, 4,000 openings in all: about 25 ms each in the
+// optimised build (both lesson panes laid out, the search re-rendering both panes, the home
+// screen shown again), so a little under two minutes. Under the sanitizers, several times
+// slower, 20 rounds serve: a leak of one opening shows at exit however often it happened.
 #ifdef LUMIO_SANITIZED_BUILD
 constexpr int kRounds = 20;
 #else
-constexpr int kRounds = 100;
+constexpr int kRounds = 200;
 #endif
 
 // Resident memory now, in bytes, after handing freed heap pages back to the system so
@@ -66,7 +65,8 @@ void loadAssets(TestServices& t) {
         load(path);
     for (int n = 1; n <= 240; ++n)
         load(QStringLiteral("assets/a%1.mp3").arg(n));
-    load(QStringLiteral("assets/div/bgr.png"));
+    load(backgroundAsset());
+    t.background.load(t.assets, backgroundAsset(), MainWindow::kDefaultSize);
     load(MainAppState::homeTextPath());
     t.content.preloadAllContent(t.assets);
 }

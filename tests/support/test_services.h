@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "manual_scheduler.h"
 #include "shell/content_repository.h"
+#include "shell/cover_image.h"
 #include "shell/navigator.h"
 #include "shell/notice_queue.h"
 #include "shell/services.h"
@@ -26,6 +27,7 @@ struct TestServices {
     Navigator navigator{log};
     ContentRepository content;
     LinkSettings links;
+    CoverImage background;                   // none unless a test loads one
     std::vector<FakeAudioBackend*> backends; // owned by the screens that made them
 
     Services services{assets,
@@ -42,7 +44,8 @@ struct TestServices {
                       notices,
                       navigator,
                       content,
-                      links};
+                      links,
+                      background};
 
     // Puts `text` at every path of the repository's list (or the given ones) and preloads.
     void loadContent(const QHash<QString, QString>& texts = {});
