@@ -4,6 +4,7 @@
 #include "shell/modal_barrier.h"
 #include "shell/raised_card.h"
 #include "shell/theme.h"
+#include "text/literal_pattern.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -78,6 +79,7 @@ ModalBarrier* makeHomeSearchDialog(MainAppState& state) {
     field->setObjectName(QStringLiteral("homeSearchField"));
     field->setAccessibleName(QObject::tr("Search term"));
     field->setToolTip(QObject::tr("Type a word and press Enter to search every subject text"));
+    field->setMaxLength(text::kMaxTermLength);
     field->setText(state.searchField());
     row->addWidget(field);
     // The card's outer margin already keeps the shadow; it stands that far from the edges.

@@ -2,6 +2,7 @@
 
 #include "shell/navigator.h"
 #include "shell/theme.h"
+#include "text/literal_pattern.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -77,6 +78,7 @@ DocumentSearchDialog::DocumentSearchDialog(QWidget* host, Navigator& navigator, 
     field_->setAccessibleName(QStringLiteral("Search term"));
     field_->setToolTip(QStringLiteral("Type a word and press Enter"));
     field_->setFont(theme::textFont(20));
+    field_->setMaxLength(text::kMaxTermLength);
     field_->setText(text);
     field_->installEventFilter(this);
     connect(field_, &QLineEdit::textEdited, this, [this](const QString& t) {

@@ -5,6 +5,11 @@
 
 namespace lumio::text {
 
+// The longest term, in UTF-16 code units, that literalPattern always compiles. A letter with
+// three case forms (k, σ, µ, ι…) takes three units of the compiled pattern, which then holds
+// at most 21,843 of them; the search fields accept no more than this.
+inline constexpr int kMaxTermLength = 16384;
+
 // A pattern that matches `term` literally, ignoring letter case across all of Unicode.
 QRegularExpression literalPattern(const QString& term);
 

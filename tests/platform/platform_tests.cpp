@@ -172,6 +172,25 @@ private slots:
         QCOMPARE(text::markTerm(text, term), marked);
     }
 
+    void literalPattern_compilesTheLongestTermOfAnyLetters_data() {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("ascii") << "a";
+        QTest::newRow("metacharacter") << ".";
+        QTest::newRow("three case forms: k") << "k";
+        QTest::newRow("three case forms: sigma") << "σ";
+        QTest::newRow("four case forms: iota") << "ι";
+        QTest::newRow("astral letter with case") << "𐐨";
+    }
+    void literalPattern_compilesTheLongestTermOfAnyLetters() {
+        QFETCH(QString, unit);
+        QString term;
+        while (term.size() + unit.size() <= text::kMaxTermLength)
+            term += unit;
+        const QRegularExpression pattern = text::literalPattern(term);
+        QVERIFY2(pattern.isValid(), qPrintable(pattern.errorString()));
+        QVERIFY(pattern.match(QStringLiteral("x") + term.toUpper()).hasMatch());
+    }
+
 private:
     static void writeFile(const QString& path, const QByteArray& bytes) {
         QFile f(path);
