@@ -1,6 +1,6 @@
 // Lumio's own start-up, from exec to the home page's text painted.
+#include "bench/support/paint_probe.h"
 #include "markdown/markdown_view.h"
-#include "paint_probe.h"
 #include "shell/application.h"
 
 #include <QAbstractScrollArea>

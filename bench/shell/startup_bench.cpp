@@ -1,78 +1,29 @@
 // Start-up: from exec to the home page painted, against a minimal Qt Widgets program
 // (a QMainWindow with a QLabel) from exec to its first paint, both offscreen.
 // Budget: Lumio's median at most 2.5 times the reference's median.
+#include "bench/support/probe_process.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
-#include <fcntl.h>
 #include <map>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 constexpr double kBudgetRatio = 2.5;
-// Lumio is measured at 2.4 to 2.9 times the reference here, so the budget is reported, not
-// enforced; the run fails only past this ceiling, which a real regression crosses.
-constexpr double kRegressionRatio = 4.0;
+// Lumio is measured at 2.0 to 2.25 times the reference here. Both are a few milliseconds of
+// process start, so one busy moment of the machine moves the ratio by a few tenths: the run
+// reports the budget and fails only past this ceiling, which a real regression crosses.
+constexpr double kRegressionRatio = 3.0;
 
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-// Runs a probe and returns the seconds from its exec to its first paint, or < 0 on failure.
+// Seconds from a probe's exec to its first paint, or < 0 on failure.
 double runProbe(const char* program) {
-    int out[2];
-    if (pipe(out) != 0)
-        return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen"};
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
-            env.emplace_back(*e);
-    }
-    std::vector<char*> envp;
-    for (auto& s : env)
-        envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::string path = program;
-    char* argv[] = {path.data(), nullptr};
-
-    pid_t pid = 0;
-    const long long start = monotonicNs();
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return -1;
-    }
-    std::string text;
-    char buffer[256];
-    ssize_t n = 0;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const auto run = lumio::bench::runOffscreenProbe(program);
     long long painted = 0;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(text.c_str(), "painted %lld", &painted) != 1)
+    if (!run || std::sscanf(run->output.c_str(), "painted %lld", &painted) != 1)
         return -1;
-    return static_cast<double>(painted - start) / 1e9;
+    return static_cast<double>(painted - run->spawnedNs) / 1e9;
 }
 
 void startup(benchmark::State& state, const char* program) {

@@ -2,18 +2,13 @@
 // and its clips preloaded, against a minimal Qt Widgets program (a QMainWindow with a
 // QLabel) shown and painted, both offscreen.
 // Budget: Lumio's median at most twice the reference's median plus the assets it holds.
+#include "bench/support/probe_process.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -27,48 +22,15 @@ struct Figures {
     long long pictures = 0;
 };
 
-// Runs a probe offscreen and returns what it printed, or nothing when it failed.
+// What a probe printed, from its "rss_kb" on; nothing when it failed.
 std::optional<std::string> runProbe(const char* program) {
-    int out[2];
-    if (pipe(out) != 0)
+    const auto run = lumio::bench::runOffscreenProbe(program);
+    if (!run)
         return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen"};
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
-            env.emplace_back(*e);
-    }
-    std::vector<char*> envp;
-    for (auto& s : env)
-        envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::string path = program;
-    char* argv[] = {path.data(), nullptr};
-
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
+    const std::size_t figures = run->output.find("rss_kb");
+    if (figures == std::string::npos)
         return std::nullopt;
-    }
-    std::string text;
-    char buffer[256];
-    ssize_t n = 0;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return text;
+    return run->output.substr(figures);
 }
 
 std::optional<Figures> minimalFigures() {

@@ -5,12 +5,12 @@
 //
 // The clips play through the real audio backend, which opens no output until a clip
 // starts; none is started here.
+#include "bench/support/resident_memory.h"
 #include "home/main_app.h"
 #include "home/main_app_state.h"
 #include "platform/asset_reader.h"
 #include "reader/column_offsets.h"
 #include "reader/qt_audio_backend.h"
-#include "resident_memory.h"
 #include "shell/application.h"
 #include "shell/content_repository.h"
 #include "shell/cover_image.h"

@@ -1,30 +1,34 @@
 #pragma once
 
+#include "bench/support/probe_process.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <cstdio>
-#include <ctime>
+#include <functional>
 
 namespace lumio::bench {
 
-// Watches one widget and, once its first paint has been handled, prints the monotonic
-// clock in nanoseconds and ends the program. The start-up bench reads that line.
+// Watches one widget and, once its first paint has been handled, prints "painted N" (the
+// monotonic clock in nanoseconds), then what `report` adds, and ends the program. The
+// start-up and memory benches read those lines.
 class PaintProbe final : public QObject {
 public:
-    using QObject::QObject;
+    explicit PaintProbe(std::function<void()> report = {}, QObject* parent = nullptr)
+        : QObject(parent)
+        , report_(std::move(report)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             // After the paint event returns, so the frame is really drawn.
-            QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("painted %lld\n",
-                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            QTimer::singleShot(0, [this] {
+                std::printf("painted %lld\n", monotonicNs());
+                if (report_)
+                    report_();
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -33,6 +37,7 @@ protected:
     }
 
 private:
+    std::function<void()> report_;
     bool seen_ = false;
 };
 
