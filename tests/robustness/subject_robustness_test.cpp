@@ -8,10 +8,10 @@
 #include "subject/subject_screen.h"
 #include "subject/subject_state.h"
 #include "suites.h"
+#include "text/literal_pattern.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QTest>
 #include <QTextDocument>
 #include <memory>
@@ -169,12 +169,13 @@ void QueryRobustnessTest::pathologicalQuery_searchesAndHighlightsInBoundedTime()
     timer.start();
     SubjectWorld w({{kLeftPath, longLesson(2 * 1024 * 1024)}});
     QVERIFY(w.open());
-    // A query of 32,767 characters or more makes a pattern too large to compile: it is
-    // then found nowhere, though the screen goes on working.
-    const OversizedPatternWarnings quiet;
-    // The dialog's field holds what a line edit holds; the search takes that.
+    // The dialog's field takes the longest term a pattern always compiles; the search takes
+    // what it holds.
     QVERIFY(searchThroughDialog(w.screen.get(), w.t, query));
-    QCOMPARE(w.screen->state()->searchTerm(), query.left(QLineEdit().maxLength()));
+    QCOMPARE(w.screen->state()->searchTerm(), query.left(text::kMaxTermLength));
+    // Longer terms reach the state only from code: their pattern is too large to compile,
+    // so they are found nowhere, and the screen goes on working.
+    const OversizedPatternWarnings quiet;
     QCOMPARE(w.screen->resultPanel()->isVisible(), found);
     QCOMPARE(w.screen->state()->searchLog().endsWith(QStringLiteral("\u274C\n")), !found);
     // The whole query, as the state takes it, searches and highlights both texts as well.
