@@ -5,22 +5,18 @@
 //
 // The clips play through the real audio backend, which opens no output until a clip
 // starts; none is started here.
+#include "app/screen_table.h"
 #include "bench/support/resident_memory.h"
 #include "home/main_app.h"
 #include "home/main_app_state.h"
 #include "platform/asset_reader.h"
-#include "reader/column_offsets.h"
 #include "reader/qt_audio_backend.h"
 #include "shell/application.h"
 #include "shell/content_repository.h"
 #include "shell/cover_image.h"
 #include "shell/services.h"
-#include "subject/subject_catalogue.h"
 #include "subject/subject_screen.h"
 #include "subject/subject_state.h"
-#include "testscreen/answer_key.h"
-#include "testscreen/test_screen.h"
-#include "testscreen/test_state.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -73,22 +69,13 @@ bool clipsPreloaded(const lumio::SubjectScreen& screen) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The route table of the application itself.
-    lumio::ColumnOffsets columnOffsets;
-    lumio::AnswerSlots expectedAnswers;
+    // The route table of the application itself; the screen it opens is remembered.
+    lumio::ScreenTable screens;
     QPointer<lumio::SubjectScreen> opened;
-    auto makeScreen = [&](const lumio::Route& route, lumio::Services& services,
-                          QWidget* parent) -> lumio::BuiltScreen {
-        if (route.kind == lumio::Route::Kind::Test) {
-            auto* screen = new lumio::TestScreen(services, expectedAnswers, &columnOffsets, parent);
-            return {screen, screen->state()};
-        }
-        const lumio::SubjectEntry* entry = lumio::SubjectCatalogue::find(route.subject);
-        if (!entry)
-            return {};
-        auto* screen = new lumio::SubjectScreen(services, *entry, columnOffsets, parent);
-        opened = screen;
-        return {screen, screen->state()};
+    auto makeScreen = [&](const lumio::Route& route, lumio::Services& services, QWidget* parent) {
+        const lumio::BuiltScreen built = screens.make(route, services, parent);
+        opened = qobject_cast<lumio::SubjectScreen*>(built.widget);
+        return built;
     };
 
     lumio::Application app(argc, argv);

@@ -35,19 +35,7 @@ AppFixture::AppFixture() {
     ts.loadContent(texts);
     ts.assets.setText(MainAppState::homeTextPath(),
                       QStringLiteral("# Welcome\n\n[Food](subject1)\n\n[The test](subject20)\n"));
-    window = std::make_unique<MainWindow>(
-        ts.services, ts.notices,
-        [this](const Route& route, Services& services, QWidget* parent) -> BuiltScreen {
-            if (route.kind == Route::Kind::Test) {
-                auto* screen = new TestScreen(services, answers, &offsets, parent);
-                return {screen, screen->state()};
-            }
-            const SubjectEntry* entry = SubjectCatalogue::find(route.subject);
-            if (!entry)
-                return {};
-            auto* screen = new SubjectScreen(services, *entry, offsets, parent);
-            return {screen, screen->state()};
-        });
+    window = std::make_unique<MainWindow>(ts.services, ts.notices, screens.maker());
     home = new MainApp(ts.services, window->screenHost());
     window->setHome(BuiltScreen{home, home->state()});
     window->resize(1000, 700);

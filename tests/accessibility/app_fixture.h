@@ -1,9 +1,8 @@
 #pragma once
 
-#include "reader/column_offsets.h"
+#include "app/screen_table.h"
 #include "shell/main_window.h"
 #include "test_services.h"
-#include "testscreen/answer_key.h"
 
 #include <QWidget>
 #include <memory>
@@ -45,8 +44,7 @@ public:
     }
 
     TestServices ts;
-    ColumnOffsets offsets;
-    AnswerSlots answers;
+    ScreenTable screens;
     std::unique_ptr<MainWindow> window;
     MainApp* home = nullptr;
 };

@@ -1,14 +1,13 @@
+#include "app/screen_table.h"
 #include "home/main_app.h"
 #include "home/main_app_state.h"
 #include "markdown/markdown_view.h"
-#include "reader/column_offsets.h"
 #include "reader/reader_pane.h"
 #include "screen_world.h"
 #include "shell/main_window.h"
 #include "subject/subject_catalogue.h"
 #include "subject/subject_screen.h"
 #include "subject/subject_state.h"
-#include "testscreen/answer_key.h"
 #include "testscreen/test_screen.h"
 #include "testscreen/test_state.h"
 
@@ -75,16 +74,7 @@ void loadAssets(TestServices& t) {
 struct AppWorld {
     AppWorld() {
         loadAssets(t);
-        window = std::make_unique<MainWindow>(
-            t.services, t.notices, [this](const Route& route, Services& services, QWidget* parent) {
-                if (route.kind == Route::Kind::Test) {
-                    auto* screen = new TestScreen(services, answers, &offsets, parent);
-                    return BuiltScreen{screen, screen->state()};
-                }
-                auto* screen = new SubjectScreen(services, *SubjectCatalogue::find(route.subject),
-                                                 offsets, parent);
-                return BuiltScreen{screen, screen->state()};
-            });
+        window = std::make_unique<MainWindow>(t.services, t.notices, screens.maker());
         home = new MainApp(t.services, window->screenHost());
         window->setHome(BuiltScreen{home, home->state()});
         window->show();
@@ -101,8 +91,7 @@ struct AppWorld {
     }
 
     TestServices t;
-    ColumnOffsets offsets;
-    AnswerSlots answers;
+    ScreenTable screens;
     std::unique_ptr<MainWindow> window;
     MainApp* home = nullptr;
 };

@@ -1,0 +1,29 @@
+#include "app/screen_table.h"
+
+#include "subject/subject_catalogue.h"
+#include "subject/subject_screen.h"
+#include "subject/subject_state.h"
+#include "testscreen/test_screen.h"
+#include "testscreen/test_state.h"
+
+namespace lumio {
+
+BuiltScreen ScreenTable::make(const Route& route, Services& services, QWidget* parent) {
+    if (route.kind == Route::Kind::Test) {
+        auto* screen = new TestScreen(services, expectedAnswers_, &columnOffsets_, parent);
+        return {screen, screen->state()};
+    }
+    const SubjectEntry* entry = SubjectCatalogue::find(route.subject);
+    if (!entry)
+        return {};
+    auto* screen = new SubjectScreen(services, *entry, columnOffsets_, parent);
+    return {screen, screen->state()};
+}
+
+ScreenMaker ScreenTable::maker() {
+    return [this](const Route& route, Services& services, QWidget* parent) {
+        return make(route, services, parent);
+    };
+}
+
+} // namespace lumio
