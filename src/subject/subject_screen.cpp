@@ -13,12 +13,9 @@
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"
 #include "reader/tool_column.h"
-#include "shell/cover_image.h"
 #include "shell/navigator.h"
 #include "shell/services.h"
 #include "subject/subject_state.h"
-
-#include <QPainter>
 
 namespace lumio {
 namespace {
@@ -33,27 +30,11 @@ IconButton* toolButton(IconGlyph glyph, QColor color, const QString& name, const
 
 SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, ColumnOffsets& offsets,
                              QWidget* parent)
-    : QWidget(parent)
-    , services_(services)
+    : ReaderScreen(services, QStringLiteral("Left text"), QStringLiteral("Right text"), parent)
     , offsets_(offsets)
-    , state_(new SubjectState(services, entry, this))
-    , left_(new ReaderPane(services.scheduler, &services.assets, this))
-    , right_(new ReaderPane(services.scheduler, &services.assets, this)) {
+    , state_(new SubjectState(services, entry, this)) {
     setObjectName(QStringLiteral("subjectScreen"));
     setAccessibleName(entry.name);
-    setFocusPolicy(Qt::StrongFocus);
-
-    left_->setObjectName(QStringLiteral("leftPane"));
-    right_->setObjectName(QStringLiteral("rightPane"));
-    left_->view()->setObjectName(QStringLiteral("leftText"));
-    right_->view()->setObjectName(QStringLiteral("rightText"));
-    left_->view()->setAccessibleName(QStringLiteral("Left text"));
-    right_->view()->setAccessibleName(QStringLiteral("Right text"));
-    // No tooltip over text that is being read; screen readers get the keys instead.
-    left_->view()->setAccessibleDescription(
-        QStringLiteral("The Left arrow key scrolls this text down"));
-    right_->view()->setAccessibleDescription(
-        QStringLiteral("The Right arrow key scrolls this text down"));
     for (ReaderPane* pane : {left_, right_}) {
         pane->view()->setSelectable(true);
         connect(pane->view(), &MarkdownView::linkActivated, state_,
@@ -86,12 +67,9 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
     panel_ = new ResultPanel(this);
     connect(panel_, &ResultPanel::dragged, state_, &SubjectState::dragPanel);
     connect(panel_, &ResultPanel::closeRequested, state_, &SubjectState::closeResultPanel);
-    // Tab follows the row as drawn: left text, the column top to bottom, right text, and
-    // last the floating result panel.
-    const QList<QWidget*> tabOrder{
-        left_->view(), search, back, rightArrow, leftArrow, right_->view(), panel_->closeButton()};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    orderTabs({search, back, rightArrow, leftArrow});
+    // Clip preloading starts right after the first frame.
+    callAfterFirstFrame(state_, [this] { state_->afterFirstFrame(); });
 
     connect(state_, &SubjectState::changed, this, &SubjectScreen::redraw);
     connect(state_, &SubjectState::lookupRequested, this, &SubjectScreen::showLookupMenu);
@@ -173,31 +151,6 @@ void SubjectScreen::layoutRow() {
         right_->setGeometry(x, area.top(), area.right() + 1 - x, area.height());
     panel_->place();
     panel_->raise();
-}
-
-void SubjectScreen::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    layoutRow();
-}
-
-void SubjectScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    setFocus(Qt::OtherFocusReason);
-}
-
-void SubjectScreen::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    // Cover the whole screen, centred, cropped, never tiled.
-    p.drawImage(0, 0, services_.background.coverFor(size(), devicePixelRatioF()));
-    if (!painted_) {
-        painted_ = true;
-        // Clip preloading starts right after the first frame.
-        QPointer<SubjectState> state(state_);
-        services_.scheduler.singleShot(0, state_, [state] {
-            if (state)
-                state->afterFirstFrame();
-        });
-    }
 }
 
 } // namespace lumio

@@ -11,44 +11,23 @@
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"
 #include "reader/tool_column.h"
-#include "shell/cover_image.h"
 #include "shell/navigator.h"
 #include "shell/services.h"
 #include "testscreen/test_column.h"
 #include "testscreen/test_state.h"
 
-#include <QPainter>
-#include <QPointer>
-
 namespace lumio {
-namespace {} // namespace
 
 TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, QWidget* parent)
     : TestScreen(services, expectedAnswers, nullptr, parent) {}
 
 TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, ColumnOffsets* offsets,
                        QWidget* parent)
-    : QWidget(parent)
-    , services_(services)
+    : ReaderScreen(services, QStringLiteral("Test text"), QStringLiteral("Answer text"), parent)
     , offsets_(offsets)
-    , state_(new TestState(services, expectedAnswers, this))
-    , left_(new ReaderPane(services.scheduler, &services.assets, this))
-    , right_(new ReaderPane(services.scheduler, &services.assets, this)) {
+    , state_(new TestState(services, expectedAnswers, this)) {
     setObjectName(QStringLiteral("testScreen"));
     setAccessibleName(QStringLiteral("Test"));
-    setFocusPolicy(Qt::StrongFocus);
-
-    left_->setObjectName(QStringLiteral("leftPane"));
-    right_->setObjectName(QStringLiteral("rightPane"));
-    left_->view()->setObjectName(QStringLiteral("leftText"));
-    right_->view()->setObjectName(QStringLiteral("rightText"));
-    left_->view()->setAccessibleName(QStringLiteral("Test text"));
-    right_->view()->setAccessibleName(QStringLiteral("Answer text"));
-    // No tooltip over text that is being read; screen readers get the keys instead.
-    left_->view()->setAccessibleDescription(
-        QStringLiteral("The Left arrow key scrolls this text down"));
-    right_->view()->setAccessibleDescription(
-        QStringLiteral("The Right arrow key scrolls this text down"));
     for (ReaderPane* pane : {left_, right_}) {
         // The answers are given by searching, so nothing can be selected or copied.
         pane->view()->setSelectable(false);
@@ -74,12 +53,9 @@ TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, ColumnO
     panel_->setObjectName(QStringLiteral("resultPanel"));
     connect(panel_, &ResultPanel::dragged, state_, &TestState::dragPanel);
     connect(panel_, &ResultPanel::closeRequested, state_, &TestState::closeResultPanel);
-    // Tab follows the row as drawn: test text, the column top to bottom, answer text, and
-    // last the floating result panel.
-    const QList<QWidget*> tabOrder = QList<QWidget*>{left_->view()} + controls +
-                                     QList<QWidget*>{right_->view(), panel_->closeButton()};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    orderTabs(controls);
+    // Clip preloading starts right after the first frame.
+    callAfterFirstFrame(state_, [this] { state_->afterFirstFrame(); });
 
     connect(state_, &TestState::changed, this, &TestScreen::redraw);
     // Nothing of a closed screen runs after it has left the stack.
@@ -137,30 +113,6 @@ void TestScreen::layoutRow() {
     right_->setGeometry(x, area.top(), area.right() + 1 - x, area.height());
     panel_->place();
     panel_->raise();
-}
-
-void TestScreen::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    layoutRow();
-}
-
-void TestScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    setFocus(Qt::OtherFocusReason);
-}
-
-void TestScreen::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, services_.background.coverFor(size(), devicePixelRatioF()));
-    if (!painted_) {
-        painted_ = true;
-        // Clip preloading starts right after the first frame.
-        QPointer<TestState> state(state_);
-        services_.scheduler.singleShot(0, state_, [state] {
-            if (state)
-                state->afterFirstFrame();
-        });
-    }
 }
 
 } // namespace lumio

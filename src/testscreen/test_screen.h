@@ -1,21 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "reader/reader_screen.h"
 
 namespace lumio {
 
 class AnswerSlots;
 class ColumnOffsets;
-class ReaderPane;
-class ResultPanel;
 class TestState;
-class ToolColumn;
-struct Services;
 
 // The view of the test screen: the background, one top-aligned row of the test text
 // (five shares), the column of 40 controls and the answer text (two shares), the result
 // panel above them, and the arrow keys. It draws its state after every change.
-class TestScreen final : public QWidget {
+class TestScreen final : public ReaderScreen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TestScreen)
 
@@ -34,33 +30,20 @@ public:
     ~TestScreen() override;
 
     TestState* state() const { return state_; }
-    ReaderPane* leftPane() const { return left_; }
-    ReaderPane* rightPane() const { return right_; }
-    ToolColumn* toolColumn() const { return column_; }
-    ResultPanel* resultPanel() const { return panel_; }
 
     // The search button: opens the search dialog over the screen.
     void openSearchDialog();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void layoutRow() override;
 
 private:
     void redraw();
-    void layoutRow();
     void bindKeys();
     bool acceptsInput() const;
 
-    Services& services_;
     ColumnOffsets* offsets_;
     TestState* state_;
-    ReaderPane* left_;
-    ReaderPane* right_;
-    ToolColumn* column_ = nullptr;
-    ResultPanel* panel_ = nullptr;
-    bool painted_ = false;
 };
 
 } // namespace lumio
