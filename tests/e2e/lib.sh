@@ -5,8 +5,9 @@
 # and call, in this order:
 #
 #   e2e_init DISPLAY_NUMBER LUMIO ASSETS
-#       Makes a scratch folder ($E2E_DIR, removed on exit), starts Xvfb on :DISPLAY_NUMBER
-#       (1280x800, 24 bit) and exports DISPLAY. Everything started here is stopped by its
+#       Makes a scratch folder ($E2E_DIR, removed on exit), starts Xvfb on a free display
+#       (the server picks it; DISPLAY_NUMBER is only a name for the logs) with a screen of
+#       $E2E_SCREEN (default 1280x800x24) and exports DISPLAY. Everything started here is stopped by its
 #       pid when the script exits, whatever the outcome.
 #   e2e_layout [FIXTURE_DIR...]
 #       Lays out $E2E_DIR/app: a copy of the binary as app/lumio and the built asset folder
@@ -35,8 +36,8 @@
 #   e2e_fail MESSAGE         prints MESSAGE and the application's stderr, then exits 1
 #   e2e_pass MESSAGE         prints MESSAGE and exits 0
 #
-# Needs Xvfb, xdotool, xclip and ImageMagick (import, convert, compare). Each script uses
-# display numbers of its own so that scripts can run at the same time.
+# Needs Xvfb, xdotool, xclip and ImageMagick (import, convert, compare). Xvfb picks a free
+# display number itself, so any number of scripts (and checkouts) can run at the same time.
 
 set -u
 
@@ -84,10 +85,16 @@ e2e_init() {
     E2E_STDERR=$E2E_DIR/stderr.txt
     E2E_STDOUT=$E2E_DIR/stdout.txt
     trap e2e_cleanup EXIT
-    rm -f "/tmp/.X${number}-lock" 2>/dev/null
-    Xvfb ":$number" -screen 0 1280x800x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
+    # Xvfb writes the display number it took to the descriptor once it accepts clients.
+    local fifo=$E2E_DIR/displayfd
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp \
+        3>"$fifo" >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
-    export DISPLAY=":$number"
+    local taken=""
+    read -r -t 30 taken <"$fifo" || true
+    [ -n "$taken" ] || e2e_fail "Xvfb did not start (display for $number)"
+    export DISPLAY=":$taken"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     local i
@@ -96,7 +103,7 @@ e2e_init() {
         xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
         sleep 0.1
     done
-    e2e_fail "Xvfb did not start on :$number"
+    e2e_fail "Xvfb did not answer on :$taken"
 }
 
 e2e_layout() {
