@@ -107,9 +107,14 @@ int main(int argc, char* argv[]) {
     // A command-line tool: it draws into images and needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Read before the application takes its own options out of argv: it would swallow
+    // "--style" (its widget style option) and leave every render on the subject sheet.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     QGuiApplication app(argc, argv);
     QString error;
-    const std::optional<Options> options = parseOptions(QGuiApplication::arguments(), error);
+    const std::optional<Options> options = parseOptions(args, error);
     if (!options)
         return fail(error);
     QFile in(options->file);
