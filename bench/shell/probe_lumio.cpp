@@ -1,7 +1,7 @@
 // Lumio's own start-up, from exec to the home page's text painted.
+#include "app/application.h"
 #include "bench/support/paint_probe.h"
 #include "markdown/markdown_view.h"
-#include "shell/application.h"
 
 #include <QAbstractScrollArea>
 
@@ -19,12 +19,11 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Only the home page is painted here; no route opens.
+    lumio::ScreenTable screens;
     lumio::Application app(argc, argv);
     lumio::bench::PaintProbe probe;
-    const bool started = app.start(
-        // Only the home page is painted here, so no route needs a screen.
-        [](const lumio::Route&, lumio::Services&, QWidget*) { return lumio::BuiltScreen{}; },
-        [] { return std::make_unique<SilentBackend>(); });
+    const bool started = app.start(screens, [] { return std::make_unique<SilentBackend>(); });
     if (!started)
         return 1;
     auto* text = app.homeScreen()->findChild<lumio::MarkdownView*>(QStringLiteral("homeText"));

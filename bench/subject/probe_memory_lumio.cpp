@@ -5,13 +5,13 @@
 //
 // The clips play through the real audio backend, which opens no output until a clip
 // starts; none is started here.
+#include "app/application.h"
 #include "app/screen_table.h"
 #include "bench/support/resident_memory.h"
 #include "home/main_app.h"
 #include "home/main_app_state.h"
 #include "platform/asset_reader.h"
-#include "reader/qt_audio_backend.h"
-#include "shell/application.h"
+#include "platform/qt_audio_backend.h"
 #include "shell/content_repository.h"
 #include "shell/cover_image.h"
 #include "shell/services.h"
@@ -69,17 +69,11 @@ bool clipsPreloaded(const lumio::SubjectScreen& screen) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The route table of the application itself; the screen it opens is remembered.
+    // The screens of the application itself; the subject it opens is found in its window.
     lumio::ScreenTable screens;
     QPointer<lumio::SubjectScreen> opened;
-    auto makeScreen = [&](const lumio::Route& route, lumio::Services& services, QWidget* parent) {
-        const lumio::BuiltScreen built = screens.make(route, services, parent);
-        opened = qobject_cast<lumio::SubjectScreen*>(built.widget);
-        return built;
-    };
-
     lumio::Application app(argc, argv);
-    if (!app.start(makeScreen, lumio::qtAudioBackendFactory()))
+    if (!app.start(screens, lumio::qtAudioBackendFactory()))
         return 1;
     auto* home = qobject_cast<lumio::MainApp*>(app.homeScreen());
     if (!home)
@@ -91,6 +85,8 @@ int main(int argc, char** argv) {
     QTimer poll;
     poll.setInterval(kPollMs);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!opened)
+            opened = qobject_cast<lumio::SubjectScreen*>(app.window()->currentScreen());
         if (!opened || !clipsPreloaded(*opened))
             return;
         poll.stop();

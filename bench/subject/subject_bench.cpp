@@ -3,13 +3,13 @@
 //   (two 30 KB lessons) built and laid out before that frame; at most 30 ms (median).
 // - Scrolling: a pane holding a 100 KB lesson moves one key step (16 px) and repaints,
 //   without laying the text out again; at most 8 ms (median).
+#include "app/app_theme.h"
 #include "bench/search/budget.h"
 #include "bench/search/lesson_text.h"
 #include "bench_world.h"
 #include "first_frame_check.h"
 #include "markdown/markdown_view.h"
 #include "reader/reader_pane.h"
-#include "shell/app_theme.h"
 #include "subject/subject_catalogue.h"
 #include "subject/subject_screen.h"
 

@@ -1,6 +1,7 @@
 // The Markdown builder on arbitrary text with each style sheet: parse, build, lay out at
 // 800 px, paint the top of the pane, and the text functions around it.
 #include "markdown/document_builder.h"
+#include "markdown/document_plain_text.h"
 #include "markdown/markdown_links.h"
 #include "markdown/marker_painter.h"
 #include "markdown/presentation.h"

@@ -1,5 +1,6 @@
 #include "reader/lookup_addresses.h"
 #include "reader/plain_text.h"
+#include "reader/uri_component.h"
 #include "shell/settings.h"
 #include "text/char_classes.h"
 

@@ -1,5 +1,7 @@
 #include "app/screen_table.h"
 
+#include "home/main_app.h"
+#include "home/main_app_state.h"
 #include "subject/subject_catalogue.h"
 #include "subject/subject_screen.h"
 #include "subject/subject_state.h"
@@ -7,6 +9,11 @@
 #include "testscreen/test_state.h"
 
 namespace lumio {
+
+BuiltScreen ScreenTable::makeHome(Services& services, QWidget* parent) {
+    auto* home = new MainApp(services, parent);
+    return {home, home->state()};
+}
 
 BuiltScreen ScreenTable::make(const Route& route, Services& services, QWidget* parent) {
     if (route.kind == Route::Kind::Test) {

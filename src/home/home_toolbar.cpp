@@ -1,7 +1,7 @@
 #include "home/home_toolbar.h"
 
-#include "reader/icon_button.h"
-#include "shell/outlined_button.h"
+#include "controls/icon_button.h"
+#include "controls/outlined_button.h"
 #include "shell/theme.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "home/library_result_panel.h"
 
-#include "reader/icon_button.h"
-#include "shell/raised_card.h"
+#include "controls/icon_button.h"
+#include "controls/raised_card.h"
 #include "shell/theme.h"
 
 #include <QAccessible>

@@ -1,5 +1,6 @@
 #include "home/main_app.h"
 
+#include "controls/progress_ring.h"
 #include "home/home_toolbar.h"
 #include "home/library_result_panel.h"
 #include "home/main_app_state.h"
@@ -8,7 +9,6 @@
 #include "platform/url_launcher.h"
 #include "shell/cover_image.h"
 #include "shell/modal_barrier.h"
-#include "shell/progress_ring.h"
 #include "shell/services.h"
 #include "shell/settings.h"
 #include "shell/theme.h"

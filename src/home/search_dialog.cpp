@@ -1,8 +1,8 @@
 #include "home/search_dialog.h"
 
+#include "controls/raised_card.h"
 #include "home/main_app_state.h"
 #include "shell/modal_barrier.h"
-#include "shell/raised_card.h"
 #include "shell/theme.h"
 #include "text/literal_pattern.h"
 

@@ -44,8 +44,4 @@ QString shownPart(const QString& markdown);
 BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, AssetReader* assets,
                             double width = -1);
 
-// The document's text as shown, one line per block: list markers, task boxes, footnote
-// numbers, image fallbacks and code lines included.
-QString documentPlainText(const QTextDocument& doc);
-
 } // namespace lumio

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -13,9 +12,5 @@ QString convertToPlainText(QStringView text);
 
 // True for the characters `convertToPlainText` deletes.
 bool isRemovedFromPlainText(char32_t c);
-
-// `text` as a URI component: its UTF-8 bytes, every one outside ASCII letters, digits
-// and - _ . ! ~ * ' ( ) written as "%" and two upper-case hex digits.
-QByteArray encodeUriComponent(QStringView text);
 
 } // namespace lumio

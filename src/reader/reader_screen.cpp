@@ -1,8 +1,8 @@
 #include "reader/reader_screen.h"
 
+#include "controls/icon_button.h"
 #include "markdown/markdown_view.h"
 #include "platform/scheduler.h"
-#include "reader/icon_button.h"
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"
 #include "shell/cover_image.h"

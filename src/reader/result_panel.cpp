@@ -1,8 +1,8 @@
 #include "reader/result_panel.h"
 
-#include "reader/icon_button.h"
+#include "controls/elevation.h"
+#include "controls/icon_button.h"
 #include "reader/result_lines.h"
-#include "shell/elevation.h"
 #include "shell/theme.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,7 +1,7 @@
 #include "shell/loading_dialog.h"
 
+#include "controls/progress_ring.h"
 #include "shell/modal_barrier.h"
-#include "shell/progress_ring.h"
 #include "shell/theme.h"
 
 #include <QLabel>

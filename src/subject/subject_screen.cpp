@@ -1,5 +1,6 @@
 #include "subject/subject_screen.h"
 
+#include "controls/icon_button.h"
 #include "markdown/markdown_view.h"
 #include "markdown/presentation.h"
 #include "markdown/style_sheet.h"
@@ -7,7 +8,6 @@
 #include "platform/scheduler.h"
 #include "reader/column_offsets.h"
 #include "reader/document_search_dialog.h"
-#include "reader/icon_button.h"
 #include "reader/lookup_menu.h"
 #include "reader/reader_keys.h"
 #include "reader/reader_pane.h"

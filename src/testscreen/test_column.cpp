@@ -1,7 +1,7 @@
 #include "testscreen/test_column.h"
 
-#include "reader/icon_button.h"
-#include "shell/outlined_button.h"
+#include "controls/icon_button.h"
+#include "controls/outlined_button.h"
 #include "shell/theme.h"
 #include "testscreen/test_state.h"
 

@@ -1,12 +1,12 @@
 #include "testscreen/test_screen.h"
 
+#include "controls/icon_button.h"
 #include "markdown/markdown_view.h"
 #include "markdown/presentation.h"
 #include "markdown/style_sheet.h"
 #include "platform/scheduler.h"
 #include "reader/column_offsets.h"
 #include "reader/document_search_dialog.h"
-#include "reader/icon_button.h"
 #include "reader/reader_keys.h"
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"

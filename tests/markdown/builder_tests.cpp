@@ -1,4 +1,5 @@
 #include "doc_helpers.h"
+#include "markdown/document_plain_text.h"
 #include "markdown/document_properties.h"
 #include "markdown/selection_units.h"
 #include "suites.h"

@@ -1,4 +1,5 @@
 #include "doc_helpers.h"
+#include "markdown/document_plain_text.h"
 #include "markdown/markdown_links.h"
 #include "suites.h"
 

@@ -1,6 +1,6 @@
 #include "audio_pulse_daemon.h"
-#include "reader/mp3_decoder.h"
-#include "reader/qt_audio_backend.h"
+#include "platform/mp3_decoder.h"
+#include "platform/qt_audio_backend.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
+#include "controls/icon_button.h"
 #include "fakes.h"
 #include "manual_scheduler.h"
 #include "reader/document_search_dialog.h"
-#include "reader/icon_button.h"
 #include "reader/result_lines.h"
 #include "reader/result_panel.h"
 #include "reader/step_scroller.h"

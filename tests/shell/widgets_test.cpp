@@ -1,8 +1,8 @@
+#include "app/app_theme.h"
+#include "controls/outlined_button.h"
+#include "controls/progress_ring.h"
 #include "manual_scheduler.h"
-#include "shell/app_theme.h"
 #include "shell/cover_background.h"
-#include "shell/outlined_button.h"
-#include "shell/progress_ring.h"
 #include "shell/theme.h"
 #include "shell_tests.h"
 

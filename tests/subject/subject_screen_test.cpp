@@ -1,7 +1,7 @@
+#include "controls/icon_button.h"
 #include "markdown/markdown_view.h"
 #include "reader/column_offsets.h"
 #include "reader/document_search_dialog.h"
-#include "reader/icon_button.h"
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"
 #include "reader/tool_column.h"

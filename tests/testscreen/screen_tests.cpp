@@ -1,5 +1,6 @@
 #include "screen_tests.h"
 
+#include "markdown/document_plain_text.h"
 #include "markdown/markdown_view.h"
 #include "reader/column_offsets.h"
 #include "reader/reader_pane.h"

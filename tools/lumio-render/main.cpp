@@ -1,5 +1,6 @@
 // lumio-render: renders a Markdown text through the panes' own code, for authors and tests.
 #include "markdown/document_builder.h"
+#include "markdown/document_plain_text.h"
 #include "markdown/marker_painter.h"
 #include "markdown/presentation.h"
 #include "markdown/style_sheet.h"

@@ -1,4 +1,4 @@
-#include "shell/outlined_button.h"
+#include "controls/outlined_button.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "reader/icon_button.h"
+#include "controls/icon_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>

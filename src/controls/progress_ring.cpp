@@ -1,4 +1,4 @@
-#include "shell/progress_ring.h"
+#include "controls/progress_ring.h"
 
 #include <QPainter>
 #include <cmath>

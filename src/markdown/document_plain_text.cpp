@@ -1,7 +1,9 @@
-#include "markdown/document_builder.h"
+#include "markdown/document_plain_text.h"
+
 #include "markdown/document_properties.h"
 
 #include <QTextBlock>
+#include <QTextDocument>
 
 namespace lumio {
 

@@ -1,9 +1,7 @@
-#include "shell/application.h"
+#include "app/application.h"
 
-#include "home/main_app.h"
-#include "home/main_app_state.h"
+#include "app/app_theme.h"
 #include "platform/file_asset_reader.h"
-#include "shell/app_theme.h"
 #include "shell/navigator.h"
 #include "shell/notice_queue.h"
 #include "shell/services.h"
@@ -26,7 +24,7 @@ Application::~Application() {
     services_.reset();
 }
 
-bool Application::start(ScreenMaker makeScreen, AudioBackendFactory audio) {
+bool Application::start(ScreenTable& screens, AudioBackendFactory audio) {
     assetDir_ = FileAssetReader::locateAssetDir(QCoreApplication::applicationDirPath());
     assets_ = std::make_unique<FileAssetReader>(assetDir_);
 
@@ -50,10 +48,10 @@ bool Application::start(ScreenMaker makeScreen, AudioBackendFactory audio) {
     services_ = std::make_unique<Services>(Services{*assets_, scheduler_, clipboard_, urls_,
                                                     std::move(audio), clock_, log_, *notices_,
                                                     *navigator_, content_, links_, background_});
-    window_ = std::make_unique<MainWindow>(*services_, *notices_, std::move(makeScreen));
-    auto* home = new MainApp(*services_, window_->screenHost());
-    home_ = home;
-    window_->setHome(BuiltScreen{home, home->state()});
+    window_ = std::make_unique<MainWindow>(*services_, *notices_, screens.maker());
+    const BuiltScreen home = screens.makeHome(*services_, window_->screenHost());
+    home_ = home.widget;
+    window_->setHome(home);
     window_->show();
     return true;
 }

@@ -1,6 +1,6 @@
-#include "shell/raised_card.h"
+#include "controls/raised_card.h"
 
-#include "shell/elevation.h"
+#include "controls/elevation.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "reader/mp3_decoder.h"
+#include "platform/mp3_decoder.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "reader/qt_audio_backend.h"
+#include "platform/qt_audio_backend.h"
 
-#include "reader/mp3_decoder.h"
+#include "platform/mp3_decoder.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screen_table.h"
 #include "platform/audio_backend.h"
 #include "platform/clock.h"
 #include "platform/debug_log.h"
@@ -32,10 +33,10 @@ public:
     Application& operator=(const Application&) = delete;
 
     // The remaining steps: find the assets, preload every text, build the theme, and show
-    // the window with the home screen at the bottom. When preloading fails it writes
-    // "Failed to preload content: " and the error to the debug log, shows nothing and
-    // returns false.
-    bool start(ScreenMaker makeScreen, AudioBackendFactory audio);
+    // the window with the home screen of `screens` at the bottom. When preloading fails it
+    // writes "Failed to preload content: " and the error to the debug log, shows nothing
+    // and returns false. `screens` must outlive the window.
+    bool start(ScreenTable& screens, AudioBackendFactory audio);
     int exec();
 
     MainWindow* window() const { return window_.get(); }

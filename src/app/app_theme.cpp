@@ -1,4 +1,4 @@
-#include "shell/app_theme.h"
+#include "app/app_theme.h"
 
 #include "platform/debug_log.h"
 #include "shell/theme.h"

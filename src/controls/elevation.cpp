@@ -1,4 +1,4 @@
-#include "shell/elevation.h"
+#include "controls/elevation.h"
 
 #include <QPainter>
 #include <QPainterPath>
