@@ -16,7 +16,7 @@ cpack --config "$build/CPackConfig.cmake" -B "$E2E_DIR/pkg" >"$E2E_DIR/cpack.log
 deb=$(ls "$E2E_DIR"/pkg/*.deb 2>/dev/null | head -n1)
 [ -n "$deb" ] || e2e_fail "no package was made"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6multimedia6 libmpg123-0 qt6-qpa-plugins; do
+for dep in libqt6widgets6 libqt6multimedia6 libmpg123-0 qt6-qpa-plugins qt6-wayland; do
     grep -q "$dep" <<<"$depends" || e2e_fail "the package does not depend on $dep ($depends)"
 done
 
@@ -38,6 +38,10 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.lumio.Lumio.m
 ln -s "$root/usr/bin" "$E2E_DIR/app"
 e2e_start
 e2e_wait_window
+# X11 docks match a window to its desktop entry by its class.
+class=$(xprop -id "$E2E_WINDOW" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+grep -qx "StartupWMClass=$class" "$root/usr/share/applications/io.github.lumio.Lumio.desktop" ||
+    e2e_fail "the desktop entry does not name the window's class $class"
 home=$(e2e_shot home)
 e2e_not_blank "$home" || e2e_fail "the installed Lumio shows a blank window"
 grep -q "Failed to preload" "$E2E_STDERR" && e2e_fail "the installed Lumio did not find its texts"

@@ -9,6 +9,9 @@
 #       (the server picks it; DISPLAY_NUMBER is only a name for the logs) with a screen of
 #       $E2E_SCREEN (default 1280x800x24) and exports DISPLAY. Everything started here is stopped by its
 #       pid when the script exits, whatever the outcome.
+#   e2e_scratch LUMIO ASSETS
+#       Only the scratch folder and the clean-up, for a script that starts a display server
+#       of another kind itself (e2e_init calls it).
 #   e2e_layout [FIXTURE_DIR...]
 #       Lays out $E2E_DIR/app: a copy of the binary as app/lumio and the built asset folder
 #       as app/assets, then copies each fixture folder over app/assets (so a fixture holds
@@ -29,10 +32,14 @@
 #   e2e_type TEXT            types text into the focused widget
 #   e2e_clipboard            prints the CLIPBOARD selection (xclip)
 #   e2e_set_clipboard TEXT   puts TEXT on the CLIPBOARD selection
+#   e2e_stand_in_opener      puts first on PATH a stand-in xdg-open that, instead of starting
+#                            a browser, adds each address it is given to $E2E_OPENED
 #   e2e_shot NAME            screenshot of the whole display to $E2E_DIR/NAME.png; prints the path
 #   e2e_not_blank PNG        succeeds when the image is not one flat colour
 #   e2e_mean PNG             prints the image's mean brightness (0 to 1)
 #   e2e_differ A B           succeeds when two screenshots differ noticeably
+#   e2e_until SECONDS CMD... runs CMD every tenth of a second until it succeeds; fails
+#                            (status 1) when SECONDS pass first
 #   e2e_fail MESSAGE         prints MESSAGE and the application's stderr, then exits 1
 #   e2e_pass MESSAGE         prints MESSAGE and exits 0
 #
@@ -72,19 +79,23 @@ e2e_pass() {
     exit 0
 }
 
-e2e_init() {
-    local number=$1
-    E2E_LUMIO=$2
-    E2E_ASSETS=$3
-    for tool in Xvfb xdotool xclip import convert; do
-        command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
-    done
+e2e_scratch() {
+    E2E_LUMIO=$1
+    E2E_ASSETS=$2
     [ -x "$E2E_LUMIO" ] || e2e_fail "no executable at $E2E_LUMIO"
     [ -d "$E2E_ASSETS" ] || e2e_fail "no asset folder at $E2E_ASSETS"
     E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/lumio-e2e.XXXXXX")
     E2E_STDERR=$E2E_DIR/stderr.txt
     E2E_STDOUT=$E2E_DIR/stdout.txt
     trap e2e_cleanup EXIT
+}
+
+e2e_init() {
+    local number=$1
+    for tool in Xvfb xdotool xclip import convert; do
+        command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
+    done
+    e2e_scratch "$2" "$3"
     # Xvfb writes the display number it took to the descriptor once it accepts clients.
     local fifo=$E2E_DIR/displayfd
     mkfifo "$fifo"
@@ -120,6 +131,27 @@ e2e_start() {
     (cd "$E2E_DIR/app" && exec ./lumio) >"$E2E_STDOUT" 2>"$E2E_STDERR" &
     E2E_PID=$!
     E2E_PIDS+=("$E2E_PID")
+}
+
+e2e_until() {
+    local seconds=$1 i
+    shift
+    for i in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+e2e_stand_in_opener() {
+    mkdir -p "$E2E_DIR/bin"
+    E2E_OPENED=$E2E_DIR/opened.txt
+    cat >"$E2E_DIR/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$1" >>"$E2E_OPENED"
+STANDIN
+    chmod +x "$E2E_DIR/bin/xdg-open"
+    export PATH="$E2E_DIR/bin:$PATH"
 }
 
 e2e_alive() {

@@ -13,14 +13,8 @@ fi
 e2e_init 96 "$1" "$2"
 e2e_layout "$(dirname "$0")/../fixtures/subject-search"
 
-mkdir -p "$E2E_DIR/bin"
-OPENED=$E2E_DIR/opened.txt
-cat >"$E2E_DIR/bin/xdg-open" <<STANDIN
-#!/bin/sh
-printf '%s\n' "\$1" >>"$OPENED"
-STANDIN
-chmod +x "$E2E_DIR/bin/xdg-open"
-export PATH="$E2E_DIR/bin:$PATH"
+e2e_stand_in_opener
+OPENED=$E2E_OPENED
 
 # On the clipboard before the screen opens: taken as seen, it opens nothing.
 e2e_set_clipboard "before"

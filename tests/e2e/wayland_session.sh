@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Lumio as a native Wayland client, on a headless Weston of its own: the kiosk shell (the
+# window fills the output at 0,0), the pixman renderer (so that the screenshooter has
+# pixels), the debug protocol (the screenshooter needs it) and the test seat module (the
+# headless backend has no input devices; see weston/test_seat.c), with its socket in a
+# scratch XDG_RUNTIME_DIR, so that runs never meet. Checks what a user sees: the window
+# with the desktop entry's app id and the title "Lumio", a click on the subject link opens
+# the subject screen, text copied with wl-copy opens the look-up menu, and its "Search"
+# hands the exact address to the system opener (a stand-in xdg-open first on PATH).
+# Usage: wayland_session.sh LUMIO ASSETS TEST_SEAT_MODULE
+source "$(dirname "$0")/lib.sh"
+
+for tool in weston weston-screenshooter wl-copy convert compare; do
+    command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
+done
+[ -f "$3" ] || e2e_fail "no test seat module at $3"
+seat_module=$(realpath "$3")
+e2e_scratch "$1" "$2"
+e2e_layout "$(dirname "$0")/../fixtures/subject-search"
+
+export XDG_RUNTIME_DIR=$E2E_DIR/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY
+export WAYLAND_DISPLAY=lumio-e2e
+export QT_QPA_PLATFORM=wayland
+seat=$E2E_DIR/seat
+mkfifo "$seat"
+weston_log=$E2E_DIR/weston.log
+# "proto" logs every request, so the log shows what the window told the compositor.
+LUMIO_TEST_SEAT_FIFO=$seat weston --backend=headless-backend.so --shell=kiosk-shell.so \
+    --socket="$WAYLAND_DISPLAY" --use-pixman --width=1280 --height=800 --idle-time=0 \
+    --debug --no-config --modules="$seat_module" --logger-scopes=log,proto --log="$weston_log" \
+    >"$E2E_DIR/weston.out" 2>&1 &
+E2E_PIDS+=($!)
+e2e_until 20 grep -q "test seat: reading" "$weston_log" ||
+    { cat "$weston_log" >&2; e2e_fail "weston did not start with the test seat"; }
+
+# Input goes through the compositor's seat, as from a real mouse and keyboard.
+seat_do() {
+    echo "$*" >"$seat"
+}
+
+shot_number=0
+# A picture of the output, taken by the compositor.
+wl_shot() {
+    shot_number=$((shot_number + 1))
+    local dir=$E2E_DIR/shot$shot_number
+    mkdir "$dir"
+    (cd "$dir" && weston-screenshooter >/dev/null 2>&1) || e2e_fail "the screenshot failed"
+    local file
+    file=$(ls "$dir"/*.png 2>/dev/null | head -n1)
+    [ -n "$file" ] || e2e_fail "the screenshooter wrote no picture"
+    mv "$file" "$E2E_DIR/$1.png"
+    rmdir "$dir"
+    echo "$E2E_DIR/$1.png"
+}
+
+# Succeeds when the output no longer looks like the picture BEFORE.
+changed_from() {
+    local now
+    now=$(wl_shot "now") && e2e_differ "$1" "$now"
+}
+
+e2e_stand_in_opener
+OPENED=$E2E_OPENED
+
+e2e_start
+toplevel_says() {
+    grep -qF "xdg_toplevel@" "$weston_log" && grep -qF "$1" "$weston_log"
+}
+e2e_until 20 toplevel_says 'set_title("Lumio")' || e2e_fail "no Wayland window titled Lumio"
+# The dock finds the window's icon and name through the desktop entry its app id names.
+entry=$(basename "$(ls "$(dirname "$0")"/../../packaging/*.desktop)" .desktop)
+toplevel_says "set_app_id(\"$entry\")" ||
+    e2e_fail "the window's app id is not $entry: $(grep -o 'set_app_id([^)]*)' "$weston_log")"
+grep -q "^Icon=$entry\$" "$(dirname "$0")/../../packaging/$entry.desktop" ||
+    e2e_fail "the desktop entry's icon is not $entry"
+
+# The first frame is up once the output is no longer one flat colour.
+e2e_until 20 e2e_not_blank "$(wl_shot home)" || e2e_fail "the window shows nothing"
+home=$E2E_DIR/home.png
+
+# The fixture's first line is one long link; after "3, 2, 1..." the subject screen opens
+# and starts reading its clips after its first frame.
+seat_do click 120 80
+# The pointer's shape follows what it is over; out of the way, it changes no picture.
+seat_do move 1279 799
+e2e_until 20 grep -q "Audio preloaded: assets/a1.mp3" "$E2E_STDERR" ||
+    e2e_fail "the subject screen did not open"
+subject=$(wl_shot subject)
+e2e_differ "$home" "$subject" || e2e_fail "the subject screen looks like the home page"
+
+# wl-copy takes the keyboard focus for a moment to set the selection; Lumio gets it back
+# with the new selection, and its watch sees the words within a second.
+wl-copy --foreground $'deux\nmots' &
+E2E_PIDS+=($!)
+e2e_until 10 changed_from "$subject" || e2e_fail "no menu opened for the copied words"
+menu=$(wl_shot menu)
+# The menu pops up in the middle of the window, where it does on X11.
+compare -metric AE -fuzz 10% "$subject" "$menu" -compose src -highlight-color white \
+    -lowlight-color black "$E2E_DIR/menu-diff.png" 2>/dev/null
+box=$(convert "$E2E_DIR/menu-diff.png" -trim -format '%X %Y %w %h' info: | tr -d '+')
+read -r mx my mw mh <<<"$box"
+awk -v x="$mx" -v y="$my" -v w="$mw" -v h="$mh" \
+    'BEGIN { exit !(x >= 600 && x <= 680 && y >= 360 && y <= 440 && w > 100 && h > 80) }' ||
+    e2e_fail "the menu is not at the middle of the window (changed area $box)"
+
+# The menu holds the keyboard: Down selects its first entry, "Search"; Enter takes it.
+seat_do key 108 28
+e2e_until 10 test -s "$OPENED" || e2e_fail "nothing reached xdg-open"
+expected="https://www.bing.com/search?q=deux%20mots"
+actual=$(head -n1 "$OPENED")
+[ "$actual" = "$expected" ] || e2e_fail "xdg-open got '$actual', expected '$expected'"
+e2e_until 10 changed_from "$menu" || e2e_fail "the menu stayed open after the choice"
+e2e_alive || e2e_fail "lumio exited"
+e2e_pass "on Wayland: the window, the subject link, the look-up menu and its Search"
