@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextDocument>
+#include <cmath>
 
 namespace lumio {
 
@@ -66,12 +67,27 @@ double codeBoxHeight(const QFont& font, int lines, double inset) {
     return qMax(1, lines) * metrics.lineSpacing() + 2 * inset;
 }
 
+double codeBarHeight(double inset) {
+    return qMax(4.0, std::round(inset));
+}
+
+bool codeScrollsSideways(const QTextFormat& format, double boxWidth) {
+    return format.doubleProperty(docprop::kCodeWidth) >
+           boxWidth - 2 * format.doubleProperty(docprop::kBoxInset);
+}
+
 QTextCharFormat codeBoxFormat(const QString& code, const TextStyle& style, const StyleSheet& sheet,
                               double objectIndent) {
     QTextCharFormat f = charFormat(style);
     f.setObjectType(docprop::kCodeObject);
     f.setProperty(docprop::kCodeText, code);
     f.setProperty(docprop::kCodeLines, static_cast<int>(code.count(u'\n') + 1));
+    // Measured once here: the box's height depends on it at every width it is laid out at.
+    const QFontMetricsF metrics(f.font());
+    double widest = 0;
+    for (const QStringView line : QStringView(code).split(u'\n'))
+        widest = qMax(widest, metrics.horizontalAdvance(line.left(kDrawnCharacters).toString()));
+    f.setProperty(docprop::kCodeWidth, widest);
     f.setProperty(docprop::kBoxColor, sheet.codeBlockBackground);
     f.setProperty(docprop::kBoxInset, sheet.codeBlockInset);
     f.setProperty(docprop::kObjectIndent, objectIndent);
@@ -91,9 +107,10 @@ QSizeF BlockObjects::intrinsicSize(QTextDocument* doc, int, const QTextFormat& f
     const double width = availableWidth(doc, format);
     if (format.objectType() == docprop::kRuleObject)
         return {width, format.doubleProperty(docprop::kRuleThickness)};
-    return {width,
-            codeBoxHeight(format.toCharFormat().font(), format.intProperty(docprop::kCodeLines),
-                          format.doubleProperty(docprop::kBoxInset))};
+    const double inset = format.doubleProperty(docprop::kBoxInset);
+    const double text =
+        codeBoxHeight(format.toCharFormat().font(), format.intProperty(docprop::kCodeLines), inset);
+    return {width, codeScrollsSideways(format, width) ? text + codeBarHeight(inset) : text};
 }
 
 void BlockObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,

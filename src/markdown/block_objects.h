@@ -31,6 +31,11 @@ public:
 
 // The height of a code box with `lines` lines in `font` and `inset` around them.
 double codeBoxHeight(const QFont& font, int lines, double inset);
+// The sideways scroll bar of a code box, and whether the box of the code object `format`
+// needs it at `boxWidth`: a box whose code is wider keeps the bar's height below its last
+// line, so that the bar covers none of the text.
+double codeBarHeight(double inset);
+bool codeScrollsSideways(const QTextFormat& format, double boxWidth);
 
 // The object character that draws `code` in `style` on the sheet's code-block panel;
 // `objectIndent` is the room the containers around it take from the text width.

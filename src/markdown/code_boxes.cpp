@@ -1,5 +1,6 @@
 #include "markdown/code_boxes.h"
 
+#include "markdown/block_objects.h"
 #include "markdown/document_builder.h"
 #include "markdown/document_properties.h"
 
@@ -33,17 +34,39 @@ void CodeBoxes::reset() {
     editors_.clear();
 }
 
+namespace {
+
+// A scroll bar exactly as high as the room its box keeps for it below the text; the
+// scroll area sizes a bar's place by its size hint, not by its fixed height.
+class CodeBar final : public QScrollBar {
+public:
+    explicit CodeBar(int height)
+        : QScrollBar(Qt::Horizontal)
+        , height_(height) {
+        setFixedHeight(height);
+    }
+    QSize sizeHint() const override { return {QScrollBar::sizeHint().width(), height_}; }
+
+private:
+    int height_;
+};
+
+QTextCharFormat codeFormat(const QTextDocument& doc, int position) {
+    return doc.findBlock(position).begin().fragment().charFormat();
+}
+
+} // namespace
+
 QPlainTextEdit* CodeBoxes::make(const QTextDocument& doc, int position, bool selectable) {
-    const QTextCharFormat format = doc.findBlock(position).begin().fragment().charFormat();
+    const QTextCharFormat format = codeFormat(doc, position);
     auto* edit = new QPlainTextEdit(pane_->viewport());
     edit->setObjectName(QStringLiteral("codeBox"));
     edit->setReadOnly(true);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setFrameShape(QFrame::NoFrame);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const double inset = format.doubleProperty(docprop::kBoxInset);
-    edit->horizontalScrollBar()->setFixedHeight(qMax(4, qRound(inset)));
+    edit->setHorizontalScrollBar(new CodeBar(qRound(codeBarHeight(inset))));
     edit->document()->setDocumentMargin(inset);
     edit->setFont(format.font());
     QPalette palette = edit->palette();
@@ -80,6 +103,13 @@ void CodeBoxes::update(const BuiltDocument& built, const QRectF& visible, const 
             editors_.push_back({pos, make(*built.document, pos, selectable)});
             it = editors_.end() - 1;
         }
+        // The box has room for the bar below its text exactly when its code is wider than it.
+        const Qt::ScrollBarPolicy bar =
+            codeScrollsSideways(codeFormat(*built.document, pos), rect.width())
+                ? Qt::ScrollBarAlwaysOn
+                : Qt::ScrollBarAlwaysOff;
+        if (it->edit->horizontalScrollBarPolicy() != bar)
+            it->edit->setHorizontalScrollBarPolicy(bar);
         it->edit->setGeometry(rect.translated(origin).toAlignedRect());
     }
 }

@@ -25,6 +25,8 @@ inline constexpr int kCodeLines = QTextFormat::UserProperty + 13;
 inline constexpr int kRuleThickness = QTextFormat::UserProperty + 14;
 // Object: the left and right space taken by the containers around it (double).
 inline constexpr int kObjectIndent = QTextFormat::UserProperty + 15;
+// Code block: the advance of its widest line (double).
+inline constexpr int kCodeWidth = QTextFormat::UserProperty + 17;
 // Image: the asset path, for the plain-text export.
 inline constexpr int kImagePath = QTextFormat::UserProperty + 16;
 

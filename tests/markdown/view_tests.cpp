@@ -85,6 +85,8 @@ private slots:
     void codeBox_scrollsSidewaysOnItsOwn();
     void codeBox_forwardsVerticalWheelToPane();
     void codeBox_standsBelowTheParagraphBeforeIt();
+    void codeBox_barCoversNoText_data();
+    void codeBox_barCoversNoText();
     void longText_rewrapsOnceWhenResizeSettles();
 };
 
@@ -273,6 +275,41 @@ void ViewTests::codeBox_standsBelowTheParagraphBeforeIt() {
     QVERIFY(box->height() >= 3 * metrics.lineSpacing());
     const QTextBlock after = doc->findBlock(positionOf(*view, "After"));
     const double afterTop = doc->documentLayout()->blockBoundingRect(after).top() +
+                            view->insets().top() - view->verticalScrollBar()->value();
+    QVERIFY(box->geometry().bottom() <= afterTop);
+}
+
+void ViewTests::codeBox_barCoversNoText_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("wide last line")
+        << QStringLiteral("x__________x\nwide_code_ ") + QString(300, u'w') << true;
+    QTest::newRow("one wide line") << QStringLiteral("wide_code_ ") + QString(300, u'w') << true;
+    QTest::newRow("narrow") << QStringLiteral("x__________x\nwide_code_") << false;
+}
+
+void ViewTests::codeBox_barCoversNoText() {
+    QFETCH(QString, code);
+    QFETCH(bool, scrolls);
+    auto view = makeView(QStringLiteral("```\n") + code + QStringLiteral("\n```\n\nAfter.\n"));
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    auto* box = view->viewport()->findChild<QPlainTextEdit*>(QStringLiteral("codeBox"));
+    QVERIFY(box);
+    QScrollBar* bar = box->horizontalScrollBar();
+    QCOMPARE(bar->isVisible(), scrolls);
+    QCOMPARE(bar->maximum() > 0, scrolls);
+    // Every line, descenders and the inset below them included, lies above the bar.
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    const int lastBottom = box->cursorRect(end).bottom();
+    QVERIFY2(lastBottom + 8 < box->viewport()->height(),
+             qPrintable(QStringLiteral("last line ends at %1 in a viewport %2 high (box %3)")
+                            .arg(lastBottom)
+                            .arg(box->viewport()->height())
+                            .arg(box->height())));
+    const QTextBlock after = view->document()->findBlock(positionOf(*view, "After"));
+    const double afterTop = view->document()->documentLayout()->blockBoundingRect(after).top() +
                             view->insets().top() - view->verticalScrollBar()->value();
     QVERIFY(box->geometry().bottom() <= afterTop);
 }
