@@ -112,6 +112,7 @@ void MarkdownView::rebuild() {
     laidOutWidth_ = width;
     relayout();
     viewport()->update();
+    emit documentReplaced();
 }
 
 double MarkdownView::layoutWidth() const {

@@ -53,10 +53,23 @@ public:
     // Where the focused link stands in the viewport (all its lines); empty without one.
     QRect focusedLinkRect() const;
     void activateFocusedLink();
+    // The index of the focused link in shownLinks(), or -1.
+    int focusedLinkIndex() const;
+
+    // Every link of the shown text in reading order, found on first use; a new document
+    // replaces them (documentReplaced()).
+    const std::vector<DocumentLink>& shownLinks();
+    // Where shownLinks()[index] stands in the viewport now (all its lines); empty for an
+    // index out of range.
+    QRect linkRect(int index);
+    // Runs shownLinks()[index] as a tap on it does.
+    void activateLink(int index);
 
 signals:
     // A tap (press and release without a drag) on a link, or on an image inside a link.
     void linkActivated(const QString& encodedTarget);
+    // The view shows a newly built document: links and places read before are gone.
+    void documentReplaced();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -35,10 +35,32 @@ QRect MarkdownView::focusedLinkRect() const {
 }
 
 void MarkdownView::activateFocusedLink() {
-    if (!linkFocus_.hasFocus())
+    if (linkFocus_.hasFocus())
+        activateLink(linkFocus_.currentIndex());
+}
+
+int MarkdownView::focusedLinkIndex() const {
+    return linkFocus_.currentIndex();
+}
+
+const std::vector<DocumentLink>& MarkdownView::shownLinks() {
+    return links().links();
+}
+
+QRect MarkdownView::linkRect(int index) {
+    const std::vector<DocumentLink>& all = shownLinks();
+    if (index < 0 || index >= int(all.size()))
+        return {};
+    const QRectF area = unite(linkRects(*built_.document, all[std::size_t(index)]));
+    return area.translated(documentOrigin()).toAlignedRect();
+}
+
+void MarkdownView::activateLink(int index) {
+    const std::vector<DocumentLink>& all = shownLinks();
+    if (index < 0 || index >= int(all.size()))
         return;
     // The handler may give the view a new text, which forgets the link.
-    const QString target = linkFocus_.current().target;
+    const QString target = all[std::size_t(index)].target;
     emit linkActivated(target);
 }
 

@@ -1,9 +1,9 @@
 #include "markdown/view_accessibility.h"
 
+#include "markdown/link_accessibles.h"
 #include "markdown/markdown_view.h"
 
 #include <QAccessibleWidget>
-#include <QKeySequence>
 #include <QPointer>
 #include <QTextDocument>
 #include <algorithm>
@@ -12,80 +12,8 @@
 namespace lumio {
 namespace {
 
-// The link that has the keyboard in a view, as a screen reader sees it. It stands for
-// whichever link is focused now, so one interface serves the whole life of the view.
-class FocusedLinkAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
-public:
-    FocusedLinkAccessible(MarkdownView* view, QObject* holder)
-        : view_(view)
-        , holder_(holder) {}
-
-    bool isValid() const override { return view_ && holder_; }
-    QObject* object() const override { return holder_; }
-    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
-    // Read as its text, then where it leads; a picture alone is read by its target.
-    QString text(QAccessible::Text t) const override {
-        const DocumentLink* link = focused();
-        if (!link)
-            return {};
-        if (t == QAccessible::Name)
-            return link->text.isEmpty() ? link->target : link->text;
-        if (t == QAccessible::Description)
-            return link->target;
-        return {};
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!focused())
-            return {};
-        const QRect r = view_->focusedLinkRect();
-        return {view_->viewport()->mapToGlobal(r.topLeft()), r.size()};
-    }
-    QAccessible::Role role() const override { return QAccessible::Link; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.focusable = true;
-        s.linked = true;
-        s.readOnly = true;
-        s.invisible = !focused();
-        s.focused = focused() && view_->hasFocus();
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ActionInterface)
-            return static_cast<QAccessibleActionInterface*>(this);
-        return nullptr;
-    }
-
-    // QAccessibleActionInterface: pressing the link runs it as Enter does.
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && view_)
-            view_->activateFocusedLink();
-    }
-    QStringList keyBindingsForAction(const QString& name) const override {
-        if (name != pressAction())
-            return {};
-        return {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText)};
-    }
-
-private:
-    const DocumentLink* focused() const { return view_ ? view_->focusedLink() : nullptr; }
-
-    QPointer<MarkdownView> view_;
-    QPointer<QObject> holder_;
-};
-
 // A view's text as a screen reader sees it: read-only, no caret, no selection of its own,
-// and the keyboard's link as its focused child.
+// its links as children and the keyboard's link as its focused child.
 class ViewAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ViewAccessible(MarkdownView* view)
@@ -111,23 +39,29 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    // The focused link follows the view's own child widgets.
-    int childCount() const override {
-        return QAccessibleWidget::childCount() + (view_->focusedLink() ? 1 : 0);
-    }
+    // The view's own child widgets, then every link of its text in reading order.
+    int childCount() const override { return QAccessibleWidget::childCount() + links()->count(); }
     QAccessibleInterface* child(int index) const override {
-        if (index == QAccessibleWidget::childCount() && view_->focusedLink())
-            return linkChild();
+        const int widgets = QAccessibleWidget::childCount();
+        if (index >= widgets)
+            return links()->link(index - widgets);
         return QAccessibleWidget::child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child && holder_ && child->object() == holder_)
-            return view_->focusedLink() ? QAccessibleWidget::childCount() : -1;
+        const int link = links()->indexOf(child);
+        if (link >= 0)
+            return QAccessibleWidget::childCount() + link;
         return QAccessibleWidget::indexOfChild(child);
     }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (QAccessibleInterface* link = links()->linkAt(QPoint(x, y)))
+            return link;
+        return QAccessibleWidget::childAt(x, y);
+    }
+    // The link that has the keyboard, while one has it.
     QAccessibleInterface* focusChild() const override {
-        if (view_->focusedLink())
-            return linkChild();
+        if (QAccessibleInterface* link = links()->link(view_->focusedLinkIndex()))
+            return link;
         return QAccessibleWidget::focusChild();
     }
 
@@ -164,22 +98,15 @@ private:
         return doc ? doc->toPlainText() : QString();
     }
 
-    // The link's interface hangs on a plain object owned by the view, so Qt's cache lets
-    // it go together with the view.
-    QAccessibleInterface* linkChild() const {
-        if (!holder_) {
-            holder_ = new QObject(view_);
-            holder_->setObjectName(QStringLiteral("focusedLink"));
-        }
-        if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(holder_.data()))
-            return known;
-        auto* link = new FocusedLinkAccessible(view_, holder_);
-        QAccessible::registerAccessibleInterface(link);
-        return link;
+    // Made on first use: a view nobody reads keeps no link objects.
+    LinkAccessibles* links() const {
+        if (!links_)
+            links_ = new LinkAccessibles(view_);
+        return links_;
     }
 
     MarkdownView* view_;
-    mutable QPointer<QObject> holder_;
+    mutable QPointer<LinkAccessibles> links_;
 };
 
 QAccessibleInterface* viewFactory(const QString& className, QObject* object) {

@@ -80,6 +80,7 @@ QList<AccessibleControl> interactiveControls(QObject* root, int maxDepth) {
         control.description = node->text(QAccessible::Description);
         control.toolTip = ownToolTip(node->object());
         control.readOnlyText = node->role() == QAccessible::EditableText && node->state().readOnly;
+        control.link = node->role() == QAccessible::Link;
         controls << control;
     });
     return controls;
@@ -90,9 +91,9 @@ QStringList accessibilityProblems(const QList<AccessibleControl>& controls) {
     for (const AccessibleControl& control : controls) {
         if (control.name.trimmed().isEmpty())
             problems << control.path + QStringLiteral(": no accessible name");
-        if (control.readOnlyText) {
+        if (control.readOnlyText || control.link) {
             if (control.description.trimmed().isEmpty())
-                problems << control.path + QStringLiteral(": read-only text without a description");
+                problems << control.path + QStringLiteral(": text or link without a description");
         } else if (control.toolTip.trimmed().isEmpty()) {
             problems << control.path + QStringLiteral(": no tooltip");
         }

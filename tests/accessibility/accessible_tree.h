@@ -16,6 +16,7 @@ struct AccessibleControl {
     QString description;
     QString toolTip; // the widget's or action's own tooltip; empty when it has none
     bool readOnlyText = false;
+    bool link = false; // a link inside a text
 };
 
 // Walks the accessibility tree from `root` (children recursively, at most `maxDepth`
@@ -24,8 +25,8 @@ struct AccessibleControl {
 QList<AccessibleControl> interactiveControls(QObject* root, int maxDepth = 40);
 
 // What a screen reader would miss: controls without a name, and controls without a
-// tooltip. Read-only text (a pane to read, not a control to press) shows no tooltip
-// over the text, so it must carry an accessible description instead.
+// tooltip. Read-only text (a pane to read, not a control to press) and the links inside
+// it show no tooltip over the text, so they must carry an accessible description instead.
 QStringList accessibilityProblems(const QList<AccessibleControl>& controls);
 
 // Every static text under `root`, in tree order: the names (or values) of its labels.

@@ -21,6 +21,30 @@ QAccessibleInterface* focusedLink(QWidget* view) {
     return child && child->role() == QAccessible::Link ? child : nullptr;
 }
 
+// Every link child of `view`, in order.
+QList<QAccessibleInterface*> linkChildren(QWidget* view) {
+    QList<QAccessibleInterface*> links;
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; text && i < text->childCount(); ++i) {
+        if (QAccessibleInterface* child = text->child(i); child->role() == QAccessible::Link)
+            links << child;
+    }
+    return links;
+}
+
+QStringList heardAs(const QList<QAccessibleInterface*>& links) {
+    QStringList heard;
+    for (QAccessibleInterface* link : links)
+        heard << link->text(QAccessible::Name) + QLatin1Char('|') +
+                     link->text(QAccessible::Description);
+    return heard;
+}
+
+void press(QAccessibleInterface* link) {
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents(); // the press runs from the event loop
+}
+
 } // namespace
 
 class LinkFocusTest final : public QObject {
@@ -29,6 +53,8 @@ class LinkFocusTest final : public QObject {
 private slots:
     void homeLinks_areReadAsTheFocusedLinkAndRunOnEnter();
     void paneLink_keepsTheScreenKeysAndRunsOnEnter();
+    void homeLinks_areAllChildrenAndPressOpensTheScreen();
+    void paneLinks_areAllChildrenOfEachPaneAndPressRunsThem();
 };
 
 void LinkFocusTest::homeLinks_areReadAsTheFocusedLinkAndRunOnEnter() {
@@ -98,6 +124,48 @@ void LinkFocusTest::paneLink_keepsTheScreenKeysAndRunsOnEnter() {
     QCOMPARE(f.ts.urls.opened.size(), std::size_t(1));
     QCOMPARE(f.ts.urls.opened.front(), QUrl(QStringLiteral("https://example.org/p")));
     QCOMPARE(f.focused(), view);
+}
+
+void LinkFocusTest::homeLinks_areAllChildrenAndPressOpensTheScreen() {
+    AppFixture f;
+    QWidget* text = f.find(QStringLiteral("homeText"));
+    // Every link at once, without the keyboard on any of them.
+    const QList<QAccessibleInterface*> links = linkChildren(text);
+    QCOMPARE(heardAs(links), (QStringList{"Food|subject1", "The test|subject20"}));
+    const QRect shown(text->mapToGlobal(QPoint(0, 0)), text->size());
+    for (QAccessibleInterface* link : links) {
+        QVERIFY(shown.contains(link->rect()));
+        QVERIFY(!link->state().focused);
+    }
+    // Pressed, a link runs as a tap: the countdown, then the subject screen.
+    press(links.first());
+    QWidget* barrier = f.find(QStringLiteral("loadingBarrier"));
+    QVERIFY(barrier && barrier->isVisible());
+    f.ts.scheduler.advance(1000);
+    f.flushDeletes();
+    QCOMPARE(f.window->currentScreen()->objectName(), QStringLiteral("subjectScreen"));
+}
+
+void LinkFocusTest::paneLinks_areAllChildrenOfEachPaneAndPressRunsThem() {
+    AppFixture f;
+    QWidget* screen = f.open(QStringLiteral("/subject1"));
+    QVERIFY(screen);
+    auto* left = screen->findChild<ReaderPane*>(QStringLiteral("leftPane"));
+    auto* right = screen->findChild<ReaderPane*>(QStringLiteral("rightPane"));
+    left->setContent(
+        QStringLiteral(
+            "1} Read [the page](https://example.org/p) and [more](https://example.org/m).\n"),
+        lumio::StyleSheet::subject(20));
+    right->setContent(QStringLiteral("1} A [word](https://example.org/w).\n"),
+                      lumio::StyleSheet::subject(20));
+    QCOMPARE(heardAs(linkChildren(screen->findChild<QWidget*>(QStringLiteral("leftText")))),
+             (QStringList{"the page|https://example.org/p", "more|https://example.org/m"}));
+    const QList<QAccessibleInterface*> rightLinks =
+        linkChildren(screen->findChild<QWidget*>(QStringLiteral("rightText")));
+    QCOMPARE(heardAs(rightLinks), QStringList{"word|https://example.org/w"});
+    press(rightLinks.first());
+    QCOMPARE(f.ts.urls.opened.size(), std::size_t(1));
+    QCOMPARE(f.ts.urls.opened.front(), QUrl(QStringLiteral("https://example.org/w")));
 }
 
 int runLinkFocusTest(int argc, char** argv) {

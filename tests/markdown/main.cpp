@@ -5,9 +5,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int failed = 0;
-    for (auto* run :
-         {runPresentationTests, runLinkDispatchTests, runStyleSheetTests, runBuilderTests,
-          runImageTests, runRobustnessTests, runViewTests, runLinkFocusTests})
+    for (auto* run : {runPresentationTests, runLinkDispatchTests, runStyleSheetTests,
+                      runBuilderTests, runImageTests, runRobustnessTests, runViewTests,
+                      runLinkFocusTests, runLinkAccessibleTests})
         failed += run(argc, argv);
     return failed == 0 ? 0 : 1;
 }
