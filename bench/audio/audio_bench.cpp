@@ -1,5 +1,5 @@
 #include "audio_pulse_daemon.h"
-#include "bench/search/budget.h"
+#include "bench/support/comparison.h"
 #include "platform/clock.h"
 #include "platform/debug_log.h"
 #include "platform/file_asset_reader.h"
@@ -17,23 +17,27 @@
 #include "shell/settings.h"
 
 #include <QAudioDevice>
-#include <QAudioOutput>
+#include <QAudioSink>
 #include <QAudioSource>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
-// Budgets: from a tap on a preloaded clip to its sound at the output within 50 ms
-// (median), measured at a PulseAudio null sink's monitor as heard (the decoder drops the
-// silence the encoder puts before the first sample; the counter shows what is left); reading the
-// 240 clips keeps every event-loop turn under 16 ms (the longest turn of a whole preload).
-// QMediaPlayer, started the same way, is measured beside it for comparison and has no budget.
+// Sound clips, each against Qt's own way or a minimal equivalent, interleaved:
+// - from a tap on a preloaded clip to its sound at the output, measured at a PulseAudio null
+//   sink's monitor as heard (the decoder drops the silence the encoder puts before the
+//   first sample; the run prints what is left), against a QAudioSink playing the same
+//   sound from PCM decoded beforehand;
+// - the longest event-loop turn while the 240 clips are read, against a zero timer reading
+//   one clip file per turn.
 
 using namespace lumio;
 
@@ -103,13 +107,8 @@ struct RealServices {
     explicit RealServices(const QString& assetRoot)
         : assets(assetRoot) {}
     struct Lines final : DebugLog {
-        void write(const QString& line) override {
-            lines << line;
-            at.push_back(timer.nsecsElapsed());
-        }
+        void write(const QString& line) override { lines << line; }
         QStringList lines;
-        std::vector<qint64> at;
-        QElapsedTimer timer;
     } log;
     FileAssetReader assets;
     QtScheduler scheduler;
@@ -162,116 +161,151 @@ double leadingSilenceMs() {
     return 0;
 }
 
-void ClipTapToSound(benchmark::State& state) {
-    RealServices real(assetRoot());
-    QObject screen;
-    ClipPlayer player(real.services, &screen);
-    player.preloadAudioFiles();
-    while (player.clipCache().size() < 2)
-        QCoreApplication::processEvents();
-    const QString clips[] = {defaultClipPaths().at(0), defaultClipPaths().at(1)};
-    const double silenceMs = leadingSilenceMs();
-    state.counters["leading_silence_ms"] = silenceMs;
-    int next = 0;
-    for (auto _ : state) {
-        const QString& clip = clips[next++ % 2];
+// Goals, Lumio's median over the reference's. Lumio decodes the clip as it plays it, yet
+// feeds the output in short steps, so its first sample is heard sooner.
+constexpr double kGoalTapToSound = 0.8;
+// Lumio's preload reads one clip per event-loop turn, as the reference does; the goal
+// allows for the debug line and the cache bookkeeping of each read.
+constexpr double kGoalPreloadTurn = 1.5;
+
+// A tap on a preloaded clip to its sound at the output, the clip then paused and the
+// output left to fall silent (outside the timing). Two clips in turn.
+struct LumioTap {
+    LumioTap()
+        : real(assetRoot())
+        , player(real.services, &screen) {
+        player.preloadAudioFiles();
+        while (player.clipCache().size() < 2)
+            QCoreApplication::processEvents();
+    }
+    double tap() {
+        const QString& clip = defaultClipPaths().at(next++ % 2);
         QElapsedTimer t;
         t.start();
         player.playPreloadedAudio(clip);
-        if (!monitor->waitForSound(2000)) {
-            state.SkipWithError("no sound arrived");
-            break;
-        }
+        if (!monitor->waitForSound(2000))
+            return -1;
         const double heardMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(heardMs / 1e3);
-        player.playPreloadedAudio(clip); // pause, then let the output fall silent
+        player.playPreloadedAudio(clip); // pause
         monitor->waitForSilence(150);
+        return heardMs;
     }
-}
+    RealServices real;
+    QObject screen;
+    ClipPlayer player;
+    int next = 0;
+};
 
-void QMediaPlayerPlayToSound(benchmark::State& state) {
-    QMediaPlayer player;
-    QAudioOutput output;
-    player.setAudioOutput(&output);
-    QBuffer buffer;
-    buffer.setData(toneClip());
-    buffer.open(QIODevice::ReadOnly);
-    player.setSourceDevice(&buffer, QUrl(QStringLiteral("tone.mp3")));
-    QElapsedTimer loading;
-    loading.start();
-    while (player.mediaStatus() != QMediaPlayer::LoadedMedia && loading.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    for (auto _ : state) {
+// Qt's own way of playing the same sound: a QAudioSink started on the clip's PCM, decoded
+// beforehand and held in memory.
+struct QtSinkTap {
+    QtSinkTap() {
+        int rate = 0;
+        int channels = 0;
+        pcm = Mp3Decoder::decodeAll(toneClip(), &rate, &channels, nullptr);
+        format.setSampleRate(rate);
+        format.setChannelCount(channels);
+        format.setSampleFormat(QAudioFormat::Int16);
+    }
+    double tap() {
+        QBuffer buffer(&pcm);
+        buffer.open(QIODevice::ReadOnly);
+        QAudioSink sink(QMediaDevices::defaultAudioOutput(), format);
         QElapsedTimer t;
         t.start();
-        player.play();
-        if (!monitor->waitForSound(3000)) {
-            state.SkipWithError("no sound arrived");
-            break;
-        }
-        state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) / 1e9);
-        player.stop();
+        sink.start(&buffer);
+        if (!monitor->waitForSound(2000))
+            return -1;
+        const double heardMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        sink.stop();
         monitor->waitForSilence(150);
+        return heardMs;
     }
+    QByteArray pcm;
+    QAudioFormat format;
+};
+
+// The longest event-loop turn from `start` until `done`: a zero timer beats once per turn,
+// and the longest gap between two beats is the longest turn. The loop is left to settle
+// first, so that only the reading is measured.
+double longestTurnMs(const std::function<void()>& start, const std::function<bool()>& done) {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    QTimer beat;
+    beat.setInterval(0);
+    qint64 previous = 0;
+    qint64 longest = 0;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - previous);
+        previous = now;
+    });
+    clock.start();
+    beat.start();
+    start();
+    while (!done())
+        QCoreApplication::processEvents();
+    return static_cast<double>(longest) / 1e6;
 }
 
-void PreloadLongestTurn(benchmark::State& state) {
-    for (auto _ : state) {
-        RealServices real(assetRoot());
-        QObject screen;
-        ClipPlayer player(real.services, &screen);
-        real.log.timer.start();
-        const qint64 begin = real.log.timer.nsecsElapsed();
-        player.preloadAudioFiles();
-        while (player.clipCache().size() + 0 < defaultClipPaths().size())
-            QCoreApplication::processEvents();
-        // One line per read, so the gaps between lines bound the turns that read.
-        qint64 longest = 0;
-        qint64 previous = begin;
-        for (const qint64 at : real.log.at) {
-            longest = std::max(longest, at - previous);
-            previous = at;
-        }
-        state.SetIterationTime(static_cast<double>(longest) / 1e9);
-    }
+double lumioPreloadTurnMs() {
+    RealServices real(assetRoot());
+    QObject screen;
+    ClipPlayer player(real.services, &screen);
+    return longestTurnMs([&] { player.preloadAudioFiles(); },
+                         [&] { return player.clipCache().size() == defaultClipPaths().size(); });
+}
+
+// The minimal equivalent: a zero timer reads one clip file per event-loop turn into a hash.
+double plainPreloadTurnMs() {
+    const QString root = clipFolder()->path() + QLatin1Char('/');
+    QHash<QString, QByteArray> cache;
+    std::function<void(qsizetype)> readFrom = [&](qsizetype index) {
+        const QString& path = defaultClipPaths().at(index);
+        QFile file(root + path);
+        if (file.open(QIODevice::ReadOnly))
+            cache.insert(path, file.readAll());
+        // None scheduled after the last: nothing may outlive this function.
+        if (index + 1 < defaultClipPaths().size())
+            QTimer::singleShot(0, [&readFrom, index] { readFrom(index + 1); });
+    };
+    return longestTurnMs([&] { QTimer::singleShot(0, [&readFrom] { readFrom(0); }); },
+                         [&] { return cache.size() == defaultClipPaths().size(); });
 }
 
 } // namespace
 
-BENCHMARK(ClipTapToSound)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(3);
-BENCHMARK(QMediaPlayerPlayToSound)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(3);
-BENCHMARK(PreloadLongestTurn)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(3);
-
 int main(int argc, char** argv) {
+    // No audio server, no monitor: the bench cannot measure and fails, loudly.
     PulseDaemon pulse;
     if (!pulse.start()) {
-        std::printf("SKIP audio bench: no audio server could be started: %s\n",
+        std::printf("VERDICT audio: no audio server could be started: %s\n",
                     qPrintable(pulse.error()));
-        return 0;
+        return 1;
     }
-    // Qt's GStreamer media backend cannot build its pipeline here and ends the process;
-    // the FFmpeg one is measured unless another is asked for.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
     Monitor heard;
     if (!heard.ok()) {
-        std::printf("SKIP audio bench: the null sink's monitor cannot be recorded\n");
-        return 0;
+        std::printf("VERDICT audio: the null sink's monitor cannot be recorded\n");
+        return 1;
     }
     monitor = &heard;
-    return lumio::bench::runWithBudgets(argc, argv,
-                                        {{"ClipTapToSound", 50.0}, {"PreloadLongestTurn", 16.0}});
+    lumio::bench::compare(
+        {"clipTapToSound", "QAudioSink on PCM decoded beforehand", kGoalTapToSound,
+         [] {
+             auto ours = std::make_shared<LumioTap>();
+             auto qt = std::make_shared<QtSinkTap>();
+             std::printf("leading silence of the clip after decoding: %.1f ms\n",
+                         leadingSilenceMs());
+             return lumio::bench::Sides{[=] { return ours->tap(); }, [=] { return qt->tap(); }};
+         },
+         20});
+    lumio::bench::compare({"preloadLongestTurn", "a zero timer reading one clip file per turn",
+                           kGoalPreloadTurn,
+                           [] {
+                               return lumio::bench::Sides{lumioPreloadTurnMs, plainPreloadTurnMs};
+                           },
+                           9});
+    return lumio::bench::runComparisons(argc, argv);
 }

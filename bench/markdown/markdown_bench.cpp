@@ -1,7 +1,7 @@
-// Budget: building and laying out a pane (parse + build + full layout at 800 px) takes no
-// longer than QTextDocument::setMarkdown plus its layout on the same text, for lessons of
-// 20 KB and 100 KB, measured side by side in this one run. The program fails (exit 1) when
-// a median ratio exceeds 1.0.
+// Building and laying out a pane (parse + build + full layout at 800 px) against
+// QTextDocument::setMarkdown plus its layout on the same text, for lessons of 20 KB and
+// 100 KB, interleaved in this one run (goals below).
+#include "bench/support/comparison.h"
 #include "lesson.h"
 #include "markdown/document_builder.h"
 #include "markdown/style_sheet.h"
@@ -10,14 +10,12 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMap>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
-#include <cstdio>
+#include <memory>
 
 namespace {
 
-constexpr double kBudgetRatio = 1.0;
 constexpr double kWidth = 800;
 
 // The one image the lessons show, served from memory.
@@ -43,66 +41,40 @@ private:
     QByteArray png_;
 };
 
-void lumioPane(benchmark::State& state) {
-    const QString text = lumio::bench::lesson(static_cast<int>(state.range(0)));
-    const lumio::StyleSheet sheet = lumio::StyleSheet::subject(20);
-    MemoryAssets assets;
-    for (auto _ : state) {
-        lumio::BuiltDocument built = lumio::buildDocument(text, sheet, &assets, kWidth);
-        benchmark::DoNotOptimize(built.document->size());
-    }
+// Goals, Lumio's median over Qt's: the 20 KB pane at most 0.8 of Qt's importer; the 100 KB
+// one, where Qt's importer slows down more than Lumio's builder, at most 0.6.
+constexpr double kGoal20KB = 0.8;
+constexpr double kGoal100KB = 0.6;
+
+void comparePane(const char* name, int bytes, double goal) {
+    lumio::bench::compare({name, "QTextDocument::setMarkdown + layout", goal, [bytes] {
+                               const QString text = lumio::bench::lesson(bytes);
+                               auto assets = std::make_shared<MemoryAssets>();
+                               const lumio::StyleSheet sheet = lumio::StyleSheet::subject(20);
+                               return lumio::bench::Sides{
+                                   [=] {
+                                       return lumio::bench::millisecondsOf([&] {
+                                           lumio::BuiltDocument built = lumio::buildDocument(
+                                               text, sheet, assets.get(), kWidth);
+                                           benchmark::DoNotOptimize(built.document->size());
+                                       });
+                                   },
+                                   [=] {
+                                       return lumio::bench::millisecondsOf([&] {
+                                           QTextDocument doc;
+                                           doc.setMarkdown(text);
+                                           doc.setTextWidth(kWidth);
+                                           benchmark::DoNotOptimize(doc.size());
+                                       });
+                                   }};
+                           }});
 }
-
-void qtImporter(benchmark::State& state) {
-    const QString text = lumio::bench::lesson(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        QTextDocument doc;
-        doc.setMarkdown(text);
-        doc.setTextWidth(kWidth);
-        benchmark::DoNotOptimize(doc.size());
-    }
-}
-
-BENCHMARK(lumioPane)->Arg(20 * 1024)->Arg(100 * 1024)->Unit(benchmark::kMillisecond);
-BENCHMARK(qtImporter)->Arg(20 * 1024)->Arg(100 * 1024)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's median (or, without repetitions, its single result).
-class BudgetReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const QString name = QString::fromStdString(run.run_name.str());
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            if (run.run_type == Run::RT_Iteration && medians_.contains(name))
-                continue;
-            medians_[name] = run.GetAdjustedRealTime();
-        }
-    }
-    QMap<QString, double> medians_;
-};
 
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bool within = true;
-    for (const char* size : {"20480", "102400"}) {
-        const double ours =
-            reporter.medians_.value(QStringLiteral("lumioPane/") + QLatin1String(size));
-        const double qt =
-            reporter.medians_.value(QStringLiteral("qtImporter/") + QLatin1String(size));
-        if (ours <= 0 || qt <= 0)
-            continue;
-        const double ratio = ours / qt;
-        std::printf("pane %s bytes: %.2f ms vs Qt importer %.2f ms, ratio %.2f (budget %.2f)\n",
-                    size, ours, qt, ratio, kBudgetRatio);
-        within = within && ratio <= kBudgetRatio;
-    }
-    return within ? 0 : 1;
+    comparePane("paneBuildLayout20KB", 20 * 1024, kGoal20KB);
+    comparePane("paneBuildLayout100KB", 100 * 1024, kGoal100KB);
+    return lumio::bench::runComparisons(argc, argv);
 }

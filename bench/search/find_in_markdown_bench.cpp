@@ -1,41 +1,55 @@
-#include "bench/search/budget.h"
 #include "bench/search/lesson_text.h"
+#include "bench/support/comparison.h"
 #include "reader/document_search.h"
 
-// Budget: findInMarkdown on a 100 KB lesson takes at most 1 ms (median), for a common
-// word and for a word that does not occur; a search is interactive.
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+// findInMarkdown on a 100 KB lesson, for a common word, a word that does not occur and an
+// accented word in capitals, against the plainest search of the same text: a loop of
+// case-insensitive QString::indexOf over every occurrence. findInMarkdown does more (it
+// drops link addresses, finds each hit's paragraph label and marks the term), so its goal
+// is a multiple of the loop's time; a search must stay interactive.
 namespace {
 
-const QString& lesson() {
-    static const QString text = lumio::bench::lessonText(100 * 1024);
-    return text;
+// Goals, findInMarkdown's median over the loop's.
+constexpr double kGoalCommonWord = 3.0;
+constexpr double kGoalMissingWord = 2.0;
+constexpr double kGoalAccentedWord = 2.0;
+
+int occurrences(const QString& text, const QString& query) {
+    int count = 0;
+    for (qsizetype at = text.indexOf(query, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(query, at + query.size(), Qt::CaseInsensitive))
+        ++count;
+    return count;
 }
 
-void findCommonWord(benchmark::State& state) {
-    const QString query = QStringLiteral("weather");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(lumio::findInMarkdown(lesson(), query, query));
-}
-
-void findMissingWord(benchmark::State& state) {
-    const QString query = QStringLiteral("xylophone");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(lumio::findInMarkdown(lesson(), query, query));
-}
-
-void findAccentedWord(benchmark::State& state) {
-    const QString query = QStringLiteral("ÉTÉ");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(lumio::findInMarkdown(lesson(), query, query));
+void compareSearch(const char* name, const QString& query, double goal) {
+    lumio::bench::compare(
+        {name, "QString::indexOf loop, case-insensitive", goal,
+         [query] {
+             const QString text = lumio::bench::lessonText(100 * 1024);
+             return lumio::bench::Sides{
+                 [=] {
+                     return lumio::bench::millisecondsOf([&] {
+                         benchmark::DoNotOptimize(lumio::findInMarkdown(text, query, query));
+                     });
+                 },
+                 [=] {
+                     return lumio::bench::millisecondsOf(
+                         [&] { benchmark::DoNotOptimize(occurrences(text, query)); });
+                 }};
+         },
+         200});
 }
 
 } // namespace
 
-BENCHMARK(findCommonWord)->Unit(benchmark::kMicrosecond)->Repetitions(9);
-BENCHMARK(findMissingWord)->Unit(benchmark::kMicrosecond)->Repetitions(9);
-BENCHMARK(findAccentedWord)->Unit(benchmark::kMicrosecond)->Repetitions(9);
-
 int main(int argc, char** argv) {
-    return lumio::bench::runWithBudgets(
-        argc, argv, {{"findCommonWord", 1.0}, {"findMissingWord", 1.0}, {"findAccentedWord", 1.0}});
+    QCoreApplication app(argc, argv);
+    compareSearch("findCommonWord", QStringLiteral("weather"), kGoalCommonWord);
+    compareSearch("findMissingWord", QStringLiteral("xylophone"), kGoalMissingWord);
+    compareSearch("findAccentedWord", QStringLiteral("ÉTÉ"), kGoalAccentedWord);
+    return lumio::bench::runComparisons(argc, argv);
 }

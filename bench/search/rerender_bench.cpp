@@ -1,5 +1,5 @@
-#include "bench/search/budget.h"
 #include "bench/search/lesson_text.h"
+#include "bench/support/comparison.h"
 #include "markdown/markdown_view.h"
 #include "markdown/presentation.h"
 #include "markdown/style_sheet.h"
@@ -8,17 +8,21 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <benchmark/benchmark.h>
+#include <memory>
 
-// Budget: after a search, both panes of a subject screen re-render with the new highlight
-// (rebuild and lay out two 30 KB lessons at 620 px) in at most 30 ms (median).
+// After a search, both panes of a subject screen re-render with the new highlight (rebuild
+// and lay out two 30 KB lessons at 622 px), against Qt importing and showing the same texts,
+// interleaved (goals below).
 namespace {
 
 // A real lesson repeated up to `bytes`, so that tables, images and code weigh as they do.
 QString lesson(const char* name, qsizetype bytes) {
     QFile file(QStringLiteral(LUMIO_ASSET_DIR "/md/") + QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly))
-        return lumio::bench::lessonText(bytes);
+        return {}; // and the comparison fails: it measures real lessons or nothing
     const QString one = QString::fromUtf8(file.readAll()) + QStringLiteral("\n\n");
     QString text;
     while (text.toUtf8().size() < bytes)
@@ -26,44 +30,114 @@ QString lesson(const char* name, qsizetype bytes) {
     return text;
 }
 
-void rerenderBothPanes(benchmark::State& state, const QString& left, const QString& right) {
+// Goals, Lumio's median over Qt's: both panes re-rendered in at most the time Qt takes to
+// import the same two texts and show them (real lessons: the figure learners meet); the
+// synthetic lessons, plain running text, within 0.7 of it.
+constexpr double kGoalRealLessons = 1.0;
+constexpr double kGoalSyntheticLessons = 0.7;
+
+constexpr QRect kLeftPane{3, 0, 622, 800};
+constexpr QRect kRightPane{655, 0, 622, 800};
+
+const QString& termOfRound(int round) {
+    static const QString terms[] = {QStringLiteral("the"), QStringLiteral("weather")};
+    return terms[round % 2];
+}
+
+// Both panes of a subject screen re-rendered with a new highlight, as after a search.
+struct LumioPanes {
+    LumioPanes() {
+        host.resize(1280, 800);
+        left.setGeometry(kLeftPane);
+        right.setGeometry(kRightPane);
+        host.show();
+    }
+    void rerender(const QString& leftText, const QString& rightText, const QString& term) {
+        left.setContent(lumio::renderedText(leftText, term, true), sheet);
+        right.setContent(lumio::renderedText(rightText, term, true), sheet);
+        benchmark::DoNotOptimize(left.view()->contentHeight());
+        benchmark::DoNotOptimize(right.view()->contentHeight());
+    }
     lumio::QtScheduler scheduler;
     QWidget host;
-    host.resize(1280, 800);
-    lumio::ReaderPane leftPane(scheduler, nullptr, &host);
-    lumio::ReaderPane rightPane(scheduler, nullptr, &host);
-    leftPane.setGeometry(3, 0, 622, 800);
-    rightPane.setGeometry(655, 0, 622, 800);
-    host.show();
+    lumio::ReaderPane left{scheduler, nullptr, &host};
+    lumio::ReaderPane right{scheduler, nullptr, &host};
     const lumio::StyleSheet sheet = lumio::StyleSheet::subject(20);
-    const QString terms[] = {QStringLiteral("the"), QStringLiteral("weather")};
-    int i = 0;
-    for (auto _ : state) {
-        const QString& term = terms[i++ % 2];
-        leftPane.setContent(lumio::renderedText(left, term, true), sheet);
-        rightPane.setContent(lumio::renderedText(right, term, true), sheet);
-        benchmark::DoNotOptimize(leftPane.view()->contentHeight());
-        benchmark::DoNotOptimize(rightPane.view()->contentHeight());
+};
+
+// Qt's own way: each text imported by QTextDocument::setMarkdown and set on a QTextEdit of
+// the pane's size, laid out in full.
+struct QtPanes {
+    QtPanes() {
+        host.resize(1280, 800);
+        left.setGeometry(kLeftPane);
+        right.setGeometry(kRightPane);
+        for (QTextEdit* edit : {&left, &right}) {
+            edit->setReadOnly(true);
+            edit->setFrameShape(QFrame::NoFrame);
+        }
+        host.show();
     }
-}
+    static void show(QTextEdit& edit, const QString& markdown) {
+        auto* document = new QTextDocument(&edit);
+        document->setMarkdown(markdown);
+        // The edit's first document belongs to it and goes with setDocument; the ones set
+        // here are the edit's children and are deleted once replaced.
+        QTextDocument* old = edit.document();
+        const bool setHere = old->parent() == &edit;
+        edit.setDocument(document);
+        if (setHere)
+            delete old;
+        benchmark::DoNotOptimize(document->size());
+    }
+    QWidget host;
+    QTextEdit left{&host};
+    QTextEdit right{&host};
+};
 
-void rerenderSyntheticLessons(benchmark::State& state) {
-    const QString text = lumio::bench::lessonText(30 * 1024);
-    rerenderBothPanes(state, text, text);
-}
-
-void rerenderRealLessons(benchmark::State& state) {
-    rerenderBothPanes(state, lesson("Sub7_L.md", 30 * 1024), lesson("Sub7_R.md", 30 * 1024));
+void compareRerender(const char* name, double goal, std::function<QString()> leftText,
+                     std::function<QString()> rightText) {
+    lumio::bench::compare(
+        {name, "QTextDocument::setMarkdown + QTextEdit::setDocument", goal, [=] {
+             const QString left = leftText();
+             const QString right = rightText();
+             if (left.isEmpty() || right.isEmpty())
+                 return lumio::bench::Sides::failure("the lessons could not be read");
+             // Qt is given the very texts Lumio shows, highlight and all.
+             const QStringList rendered[] = {{lumio::renderedText(left, termOfRound(0), true),
+                                              lumio::renderedText(right, termOfRound(0), true)},
+                                             {lumio::renderedText(left, termOfRound(1), true),
+                                              lumio::renderedText(right, termOfRound(1), true)}};
+             auto ours = std::make_shared<LumioPanes>();
+             auto qt = std::make_shared<QtPanes>();
+             auto lumioRound = std::make_shared<int>(0);
+             auto qtRound = std::make_shared<int>(0);
+             return lumio::bench::Sides{[=] {
+                                            const QString& term = termOfRound((*lumioRound)++);
+                                            return lumio::bench::millisecondsOf(
+                                                [&] { ours->rerender(left, right, term); });
+                                        },
+                                        [=] {
+                                            const QStringList& texts = rendered[(*qtRound)++ % 2];
+                                            return lumio::bench::millisecondsOf([&] {
+                                                QtPanes::show(qt->left, texts[0]);
+                                                QtPanes::show(qt->right, texts[1]);
+                                            });
+                                        }};
+         }});
 }
 
 } // namespace
 
-BENCHMARK(rerenderSyntheticLessons)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(rerenderRealLessons)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return lumio::bench::runWithBudgets(
-        argc, argv, {{"rerenderSyntheticLessons", 30.0}, {"rerenderRealLessons", 30.0}});
+    compareRerender(
+        "rerenderRealLessons", kGoalRealLessons, [] { return lesson("Sub7_L.md", 30 * 1024); },
+        [] { return lesson("Sub7_R.md", 30 * 1024); });
+    compareRerender(
+        "rerenderSyntheticLessons", kGoalSyntheticLessons,
+        [] { return lumio::bench::lessonText(30 * 1024); },
+        [] { return lumio::bench::lessonText(30 * 1024); });
+    return lumio::bench::runComparisons(argc, argv);
 }

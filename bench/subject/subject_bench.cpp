@@ -1,11 +1,13 @@
-// The subject screen's two frame budgets, offscreen at the default window size:
+// The subject screen's two frames, offscreen at the default window size, each against Qt's
+// own way of showing the same texts, interleaved:
 // - Opening: from building the screen to the end of its first frame, both panes' documents
-//   (two 30 KB lessons) built and laid out before that frame; at most 30 ms (median).
+//   (two 30 KB lessons) built and laid out before that frame (checked once, outside the
+//   timing), against two QTextEdits importing the same texts with setMarkdown.
 // - Scrolling: a pane holding a 100 KB lesson moves one key step (16 px) and repaints,
-//   without laying the text out again; at most 8 ms (median).
+//   without laying the text out again, against a QTextEdit holding the same text.
 #include "app/app_theme.h"
-#include "bench/search/budget.h"
 #include "bench/search/lesson_text.h"
+#include "bench/support/comparison.h"
 #include "bench_world.h"
 #include "first_frame_check.h"
 #include "markdown/markdown_view.h"
@@ -14,10 +16,13 @@
 #include "subject/subject_screen.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScrollBar>
+#include <QTextEdit>
+#include <algorithm>
 #include <cstdio>
-#include <set>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -26,6 +31,13 @@ using lumio::bench::BenchWorld;
 constexpr qsizetype kLessonBytes = 30 * 1024;
 constexpr qsizetype kLongLessonBytes = 100 * 1024;
 constexpr QSize kWindowSize{1280, 800};
+
+// Goals, Lumio's median over Qt's. Opening real lessons builds their tables and pictures
+// completely before the first frame, where Qt's edits lay out as they are painted.
+constexpr double kGoalOpenReal = 1.4;
+constexpr double kGoalOpenSynthetic = 1.0;
+constexpr double kGoalScrollReal = 1.0;
+constexpr double kGoalScrollSynthetic = 1.0;
 
 const QString kAssetDir = QStringLiteral(LUMIO_ASSET_DIR);
 
@@ -68,115 +80,166 @@ lumio::SubjectScreen* openScreen(BenchWorld& world, QWidget& window,
     return screen;
 }
 
-// Once per benchmark, outside the timing: is the first frame the complete screen?
-bool firstFrameComplete(benchmark::State& state, const char* name, BenchWorld& world,
-                        QWidget& window) {
+// Once per comparison, outside the timing: is the first frame the complete screen? Empty
+// when it is; otherwise what was wrong.
+QString firstFrameFault(const char* name, BenchWorld& world, QWidget& window) {
     lumio::bench::FirstFrameCheck* check = nullptr;
     lumio::SubjectScreen* screen = openScreen(world, window, &check);
     const QString verdict = check->verdict();
     delete check;
     delete screen;
     settle();
-    static std::set<std::string> reported;
-    if (!verdict.isEmpty()) {
-        std::printf("FIRST FRAME %s: %s\n", name, qPrintable(verdict));
-        state.SkipWithError("a pane was not complete in the first frame");
-        return false;
-    }
-    if (reported.insert(name).second)
+    if (verdict.isEmpty())
         std::printf("FIRST FRAME %s: both panes built and laid out before their first paint\n",
                     name);
-    return true;
+    else
+        std::printf("FIRST FRAME %s: %s\n", name, qPrintable(verdict));
+    return verdict;
 }
 
-void openSubject(benchmark::State& state, const char* name, const QString& left,
-                 const QString& right) {
-    BenchWorld world(kAssetDir);
-    if (!world.load(benchEntry().leftPath, left, benchEntry().rightPath, right)) {
-        state.SkipWithError("the texts could not be preloaded");
-        return;
-    }
-    BenchWindow window;
-    if (!firstFrameComplete(state, name, world, window.widget))
-        return;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        lumio::SubjectScreen* screen = openScreen(world, window.widget);
-        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        delete screen;
+// Qt's own way of showing two texts side by side: two QTextEdits of the panes' size in a
+// window of the same size, each importing its text with setMarkdown, drawn at once.
+struct QtTwoTexts {
+    QtTwoTexts() {
+        window.resize(kWindowSize);
+        window.show();
         settle();
     }
-}
-
-void openSubjectRealLessons(benchmark::State& state) {
-    openSubject(state, "openSubjectRealLessons", realLesson("Sub7_L.md", kLessonBytes),
-                realLesson("Sub7_R.md", kLessonBytes));
-}
-
-void openSubjectSyntheticLessons(benchmark::State& state) {
-    const QString text = lumio::bench::lessonText(kLessonBytes);
-    openSubject(state, "openSubjectSyntheticLessons", text, text);
-}
-
-// Key steps through the left pane, down to the end and back up, each painted at once.
-void scrollLesson(benchmark::State& state, const QString& text) {
-    BenchWorld world(kAssetDir);
-    if (!world.load(benchEntry().leftPath, text, benchEntry().rightPath, text)) {
-        state.SkipWithError("the texts could not be preloaded");
-        return;
-    }
-    BenchWindow window;
-    lumio::SubjectScreen* screen = openScreen(world, window.widget);
-    settle();
-    lumio::ReaderPane* pane = screen->leftPane();
-    lumio::MarkdownView* view = pane->view();
-    QScrollBar* bar = view->verticalScrollBar();
-    // The text begins one window height down; the steps move through the text itself.
-    const int top = pane->topInset();
-    if (bar->maximum() <= top + lumio::ReaderPane::kKeyStep) {
-        state.SkipWithError("the lesson is shorter than the pane");
+    double open(const QString& left, const QString& right) {
+        QWidget* screen = nullptr;
+        const double ms = lumio::bench::millisecondsOf([&] {
+            screen = new QWidget(&window);
+            screen->setGeometry(window.rect());
+            const int half = kWindowSize.width() / 2;
+            for (const auto& [x, text] : {std::pair{0, &left}, std::pair{half, &right}}) {
+                auto* edit = new QTextEdit(screen);
+                edit->setReadOnly(true);
+                edit->setGeometry(x, 0, half, kWindowSize.height());
+                edit->setMarkdown(*text);
+            }
+            screen->show();
+            window.repaint();
+        });
         delete screen;
-        return;
+        settle();
+        return ms;
     }
-    // Each run starts a fifth further down than the one before, so that the runs together
-    // step through the whole lesson, its tables and pictures as well as its running text.
-    static int repetition = 0;
-    const int span = bar->maximum() - top;
-    bar->setValue(top + span * (repetition++ % 5) / 5);
-    window.widget.repaint();
-    const int relayouts = view->relayoutCount();
-    int step = lumio::ReaderPane::kKeyStep;
-    for (auto _ : state) {
-        const int next = bar->value() + step;
-        if (next > bar->maximum() || next < top)
-            step = -step;
-        bar->setValue(bar->value() + step);
+    QWidget window;
+};
+
+void compareOpening(const char* name, double goal, std::function<QString()> leftText,
+                    std::function<QString()> rightText) {
+    lumio::bench::compare(
+        {name, "two QTextEdits with setMarkdown, shown", goal, [=] {
+             const QString left = leftText();
+             const QString right = rightText();
+             if (left.isEmpty() || right.isEmpty())
+                 return lumio::bench::Sides::failure("the lessons could not be read");
+             auto world = std::make_shared<BenchWorld>(kAssetDir);
+             if (!world->load(benchEntry().leftPath, left, benchEntry().rightPath, right))
+                 return lumio::bench::Sides::failure("the texts could not be preloaded");
+             auto window = std::make_shared<BenchWindow>();
+             const QString fault = firstFrameFault(name, *world, window->widget);
+             if (!fault.isEmpty())
+                 return lumio::bench::Sides::failure("a pane was not complete in the first frame");
+             auto qt = std::make_shared<QtTwoTexts>();
+             return lumio::bench::Sides{[=] {
+                                            lumio::SubjectScreen* screen = nullptr;
+                                            const double ms = lumio::bench::millisecondsOf([&] {
+                                                screen = openScreen(*world, window->widget);
+                                            });
+                                            delete screen;
+                                            settle();
+                                            return ms;
+                                        },
+                                        [=] { return qt->open(left, right); }};
+         }});
+}
+
+// Where the n-th step of a scroll comparison starts: spread over the whole text, so that
+// the steps together pass its tables and pictures as well as its running text.
+int stepStart(int n, int top, int maximum) {
+    const int span = std::max(1, maximum - top - lumio::ReaderPane::kKeyStep);
+    return top + static_cast<int>((static_cast<long long>(n) * 7919) % span);
+}
+
+// One key step (16 px) of a pane, painted at once, from a place further down each time.
+struct LumioScroll {
+    explicit LumioScroll(const QString& text)
+        : world(kAssetDir) {
+        ok = world.load(benchEntry().leftPath, text, benchEntry().rightPath, text);
+        screen = openScreen(world, window.widget);
+        settle();
+        view = screen->leftPane()->view();
+        top = screen->leftPane()->topInset();
+        relayouts = view->relayoutCount();
+    }
+    ~LumioScroll() { delete screen; }
+    double step() {
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(stepStart(n++, top, bar->maximum()));
         view->viewport()->repaint();
+        const double ms = lumio::bench::millisecondsOf([&] {
+            bar->setValue(bar->value() + lumio::ReaderPane::kKeyStep);
+            view->viewport()->repaint();
+        });
+        // Scrolling never lays the text out again; a step that did fails the comparison.
+        return view->relayoutCount() == relayouts ? ms : -1;
     }
-    state.counters["relayouts"] = view->relayoutCount() - relayouts;
-    if (view->relayoutCount() != relayouts)
-        state.SkipWithError("scrolling laid the lesson out again");
-    delete screen;
-}
+    BenchWorld world;
+    BenchWindow window;
+    lumio::SubjectScreen* screen = nullptr;
+    lumio::MarkdownView* view = nullptr;
+    bool ok = false;
+    int top = 0;
+    int relayouts = 0;
+    int n = 0;
+};
 
-void scrollRealLesson(benchmark::State& state) {
-    scrollLesson(state, realLesson("Sub7_L.md", kLongLessonBytes));
-}
+// Qt's own way: a QTextEdit of the pane's size holding the same text, stepped the same way.
+struct QtScroll {
+    explicit QtScroll(const QString& text) {
+        window.resize(kWindowSize);
+        edit.setGeometry(0, 0, kWindowSize.width() / 2, kWindowSize.height());
+        edit.setReadOnly(true);
+        edit.setMarkdown(text);
+        window.show();
+        settle();
+    }
+    double step() {
+        QScrollBar* bar = edit.verticalScrollBar();
+        bar->setValue(stepStart(n++, 0, bar->maximum()));
+        edit.viewport()->repaint();
+        return lumio::bench::millisecondsOf([&] {
+            bar->setValue(bar->value() + lumio::ReaderPane::kKeyStep);
+            edit.viewport()->repaint();
+        });
+    }
+    QWidget window;
+    QTextEdit edit{&window};
+    int n = 0;
+};
 
-void scrollSyntheticLesson(benchmark::State& state) {
-    scrollLesson(state, lumio::bench::lessonText(kLongLessonBytes));
+void compareScroll(const char* name, double goal, std::function<QString()> lesson) {
+    lumio::bench::compare(
+        {name, "QTextEdit with setMarkdown, the same step", goal,
+         [=] {
+             const QString text = lesson();
+             if (text.isEmpty())
+                 return lumio::bench::Sides::failure("no lesson to scroll");
+             auto ours = std::make_shared<LumioScroll>(text);
+             if (!ours->ok)
+                 return lumio::bench::Sides::failure("the texts could not be preloaded");
+             if (ours->view->verticalScrollBar()->maximum() <=
+                 ours->top + lumio::ReaderPane::kKeyStep)
+                 return lumio::bench::Sides::failure("the lesson is shorter than the pane");
+             auto qt = std::make_shared<QtScroll>(text);
+             return lumio::bench::Sides{[=] { return ours->step(); }, [=] { return qt->step(); }};
+         },
+         200});
 }
 
 } // namespace
-
-BENCHMARK(openSubjectRealLessons)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(openSubjectSyntheticLessons)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5);
-BENCHMARK(scrollRealLesson)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(scrollSyntheticLesson)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -184,9 +247,17 @@ int main(int argc, char** argv) {
     lumio::bench::QuietLog log;
     // The application's style and emoji font, so that text is shaped as it is for a reader.
     lumio::applyTheme(app, kAssetDir, log);
-    return lumio::bench::runWithBudgets(argc, argv,
-                                        {{"openSubjectRealLessons", 30.0},
-                                         {"openSubjectSyntheticLessons", 30.0},
-                                         {"scrollRealLesson", 8.0},
-                                         {"scrollSyntheticLesson", 8.0}});
+    compareOpening(
+        "openSubjectRealLessons", kGoalOpenReal,
+        [] { return realLesson("Sub7_L.md", kLessonBytes); },
+        [] { return realLesson("Sub7_R.md", kLessonBytes); });
+    compareOpening(
+        "openSubjectSyntheticLessons", kGoalOpenSynthetic,
+        [] { return lumio::bench::lessonText(kLessonBytes); },
+        [] { return lumio::bench::lessonText(kLessonBytes); });
+    compareScroll("scrollRealLesson", kGoalScrollReal,
+                  [] { return realLesson("Sub7_L.md", kLongLessonBytes); });
+    compareScroll("scrollSyntheticLesson", kGoalScrollSynthetic,
+                  [] { return lumio::bench::lessonText(kLongLessonBytes); });
+    return lumio::bench::runComparisons(argc, argv);
 }

@@ -1,11 +1,23 @@
-#include "bench/search/budget.h"
+#include "bench/support/comparison.h"
 #include "testscreen/answer_key.h"
 #include "testscreen/test_report.h"
 
-// Budgets (medians): reading the key of an answer text with 100 key lines among its
-// paragraphs takes at most 0.2 ms, and making the report of a full key with 60 answers
-// at most 0.5 ms; both happen inside a button press.
+#include <QCoreApplication>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+#include <map>
+
+// Reading the key of an answer text with 100 key lines among its paragraphs, and making
+// the report of a full key with 60 answers (both inside a button press), each against the
+// minimal equivalent written as a plain loop: split into lines, take "# N} answer" apart
+// by hand; look each answer up in the log and join the lines. Lumio's key reader does what
+// the loop skips (any white space of the text's classes, 64-bit slot numbers, trimming by
+// the text's own rules), hence a goal above 1; its report is built in one reserved string.
 namespace {
+
+// Goals, Lumio's median over the plain loop's.
+constexpr double kGoalAnswerKey = 3.0;
+constexpr double kGoalReport = 0.6;
 
 QString answerText() {
     QString text;
@@ -19,29 +31,78 @@ QString answerText() {
     return text;
 }
 
-void readHundredLineKey(benchmark::State& state) {
-    const QString text = answerText();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(lumio::parseAnswerKey(text));
-}
-
-void makeFullReport(benchmark::State& state) {
-    lumio::AnswerSlots answers;
-    answers.loadStrings(answerText());
+QString searchLog() {
     QString log;
     for (int n = 1; n <= 60; ++n)
         log += QStringLiteral("- answer number ") + QString::number(n * 7) + QLatin1Char('\n');
-    const QDateTime now(QDate(2024, 5, 1), QTime(14, 3, 9));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(lumio::makeTestReport(answers, log, 3, now));
+    return log;
+}
+
+std::map<qint64, QString> plainKey(const QString& text) {
+    std::map<qint64, QString> key;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (!line.startsWith(QStringLiteral("# ")))
+            continue;
+        const qsizetype brace = line.indexOf(QLatin1Char('}'));
+        bool ok = false;
+        const qint64 number = line.mid(2, brace - 2).toLongLong(&ok);
+        if (ok && brace + 1 < line.size() && line.at(brace + 1).isSpace())
+            key[number] = line.mid(brace + 2);
+    }
+    return key;
+}
+
+QString plainReport(const lumio::AnswerSlots& expected, const QString& log) {
+    QStringList lines{QStringLiteral("EXPECTED RESULTS:")};
+    QStringList missing;
+    for (const QString& answer : expected.all()) {
+        lines << QStringLiteral("- ") + answer;
+        if (!answer.isEmpty() && !log.contains(answer, Qt::CaseInsensitive))
+            missing << QStringLiteral("- ") + answer;
+    }
+    lines << QString() << QStringLiteral("YOUR TEXT:") << log.trimmed() << QString()
+          << QStringLiteral("MISSING TEXT:") << missing;
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
 
-BENCHMARK(readHundredLineKey)->Unit(benchmark::kMicrosecond)->Repetitions(9);
-BENCHMARK(makeFullReport)->Unit(benchmark::kMicrosecond)->Repetitions(9);
-
 int main(int argc, char** argv) {
-    return lumio::bench::runWithBudgets(argc, argv,
-                                        {{"readHundredLineKey", 0.2}, {"makeFullReport", 0.5}});
+    QCoreApplication app(argc, argv);
+    lumio::bench::compare({"readHundredLineKey", "plain loop over the lines", kGoalAnswerKey,
+                           [] {
+                               const QString text = answerText();
+                               return lumio::bench::Sides{
+                                   [=] {
+                                       return lumio::bench::millisecondsOf([&] {
+                                           benchmark::DoNotOptimize(lumio::parseAnswerKey(text));
+                                       });
+                                   },
+                                   [=] {
+                                       return lumio::bench::millisecondsOf(
+                                           [&] { benchmark::DoNotOptimize(plainKey(text)); });
+                                   }};
+                           },
+                           300});
+    lumio::bench::compare(
+        {"makeFullReport", "plain loop joining the lines", kGoalReport,
+         [] {
+             auto answers = std::make_shared<lumio::AnswerSlots>();
+             answers->loadStrings(answerText());
+             const QString log = searchLog();
+             const QDateTime now(QDate(2024, 5, 1), QTime(14, 3, 9));
+             return lumio::bench::Sides{
+                 [=] {
+                     return lumio::bench::millisecondsOf([&] {
+                         benchmark::DoNotOptimize(lumio::makeTestReport(*answers, log, 3, now));
+                     });
+                 },
+                 [=] {
+                     return lumio::bench::millisecondsOf(
+                         [&] { benchmark::DoNotOptimize(plainReport(*answers, log)); });
+                 }};
+         },
+         300});
+    return lumio::bench::runComparisons(argc, argv);
 }
