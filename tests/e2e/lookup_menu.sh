@@ -5,11 +5,6 @@
 # PATH records it instead of starting a browser. Usage: lookup_menu.sh LUMIO ASSETS
 source "$(dirname "$0")/lib.sh"
 
-if ! grep -qaP 's\x00u\x00b\x00j\x00e\x00c\x00t\x00S\x00c\x00r\x00e\x00e\x00n\x00' "$1"; then
-    echo "SKIP: this lumio does not build the subject screens"
-    exit 77
-fi
-
 e2e_init 96 "$1" "$2"
 e2e_layout "$(dirname "$0")/../fixtures/subject-search"
 

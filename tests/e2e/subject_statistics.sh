@@ -23,11 +23,9 @@ e2e_click 120 80
 sleep 2
 subject=$(e2e_shot subject)
 e2e_differ "$home" "$subject" || e2e_fail "the subject screen did not open"
-# A subject screen reads its clips right after its first frame; a stand-in screen does not.
-if ! grep -qE '^lumio: (Audio preloaded|Error loading audio file): ' "$E2E_STDERR"; then
-    echo "SKIP: this lumio does not open the subject screens for /subject1 yet"
-    exit 77
-fi
+# A subject screen reads its clips right after its first frame.
+grep -qE '^lumio: (Audio preloaded|Error loading audio file): ' "$E2E_STDERR" ||
+    e2e_fail "the subject screen did not read its clips after its first frame"
 
 search() {
     e2e_click "$COLUMN_X" "$SEARCH_Y"

@@ -4,12 +4,6 @@
 # from the real clipboard. Usage: testscreen_report.sh LUMIO ASSETS
 source "$(dirname "$0")/lib.sh"
 
-# The test screen's name is compiled in (as UTF-16) only when the binary builds it.
-if ! grep -qaP 't\x00e\x00s\x00t\x00S\x00c\x00r\x00e\x00e\x00n\x00' "$1"; then
-    echo "SKIP: this lumio does not build the test screen for /subject20"
-    exit 77
-fi
-
 e2e_init 99 "$1" "$2"
 e2e_layout "$(dirname "$0")/../fixtures/test-report"
 e2e_start

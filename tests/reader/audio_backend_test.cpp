@@ -86,8 +86,8 @@ private slots:
     }
 
     void realClip_playsPausesResumes_andEndsOnceAfterDraining() {
-        if (!pulseError.isEmpty())
-            QSKIP(qPrintable("no audio server could be started: " + pulseError));
+        QVERIFY2(pulseError.isEmpty(),
+                 qPrintable("no audio server could be started: " + pulseError));
         QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "the null sink is not seen");
 
         const QByteArray clip = fixture("word.mp3");

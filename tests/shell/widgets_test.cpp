@@ -71,8 +71,8 @@ void WidgetsTest::coverSource() {
 void WidgetsTest::theme_registersTheEmojiFamily() {
     const QString assets = qEnvironmentVariable("LUMIO_TEST_ASSETS");
     const QString file = lumio::emojiFontFile(assets);
-    if (!QFileInfo::exists(file))
-        QSKIP("the built asset folder has no emoji font");
+    QVERIFY2(QFileInfo::exists(file),
+             qPrintable("the built asset folder has no emoji font: " + file));
     QVERIFY(lumio::theme::registerEmojiFont(file));
     const QFontInfo info(lumio::theme::emojiFont(20));
     QVERIFY2(info.family().contains(QStringLiteral("Emoji"), Qt::CaseInsensitive) ||

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # tools/make-clips speaks each listed clip into a mono MP3 at 40 kbit/s, the same bytes on
-# every run, and writes nothing from a broken list. Skipped without the authoring tools.
+# every run, and writes nothing from a broken list. Fails when a tool it needs is missing.
 set -euo pipefail
 root="$1"
 for tool in espeak-ng sox lame; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup --authoring)"; exit 77; }
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
 done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

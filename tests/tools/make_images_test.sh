@@ -5,7 +5,7 @@ set -euo pipefail
 root="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-command -v identify >/dev/null || { echo "ImageMagick is missing"; exit 77; }
+command -v identify >/dev/null || { echo "FAIL: ImageMagick is missing (scripts/setup installs it)"; exit 1; }
 
 printf 'sub6.png\t300x300\ta clock\nsub13.png\t360x240\ta bar chart\n' >"$work/list.tsv"
 "$root/tools/make-images" --list "$work/list.tsv" --out "$work/a" >/dev/null
