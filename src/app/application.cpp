@@ -52,6 +52,7 @@ bool Application::start(ScreenTable& screens, AudioBackendFactory audio) {
     const BuiltScreen home = screens.makeHome(*services_, window_->screenHost());
     home_ = home.widget;
     window_->setHome(home);
+    window_->fitToScreen();
     window_->show();
     return true;
 }

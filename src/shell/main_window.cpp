@@ -4,8 +4,10 @@
 #include "shell/modal_barrier.h"
 #include "shell/notice_bar.h"
 #include "shell/services.h"
+#include "shell/window_geometry.h"
 
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStackedWidget>
 #include <algorithm>
 
@@ -38,6 +40,16 @@ MainWindow::~MainWindow() {
     services_.navigator.setRouteBuilder({});
     services_.navigator.setOverlayBuilder({});
     disconnect(&services_.navigator, nullptr, this, nullptr);
+}
+
+void MainWindow::fitToScreen() {
+    const QScreen* on = screen();
+    if (!on)
+        return;
+    const WindowGeometry fit =
+        windowGeometryFor(on->availableGeometry(), kDefaultSize, kMinimumSize);
+    setMinimumSize(fit.minimum);
+    setGeometry(fit.geometry);
 }
 
 QWidget* MainWindow::screenHost() const {

@@ -43,6 +43,9 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // Opens at the designed size where the free area of the window's screen allows it,
+    // else as large as fits with the same proportions, centred on that screen.
+    void fitToScreen();
     // The home screen, at the bottom of the stack for the whole run.
     void setHome(BuiltScreen home);
     // Where screens are built; the home screen's widget is made a child of it.

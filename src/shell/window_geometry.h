@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+namespace lumio {
+
+// Where the window opens and how small it may be made, on a screen whose free area
+// (what the desktop's bars and docks leave) is `available`.
+struct WindowGeometry {
+    QRect geometry;
+    QSize minimum;
+
+    bool operator==(const WindowGeometry&) const = default;
+};
+
+// The window's designed size where the area allows it, else the largest size of the same
+// proportions that fits, centred in the area. The minimum is the designed minimum or the
+// area, whichever is smaller on each side, so the window can always be made to fit; the
+// opening size never falls below it.
+WindowGeometry windowGeometryFor(const QRect& available, QSize preferred, QSize minimum);
+
+} // namespace lumio
