@@ -126,14 +126,24 @@ void QtAudioBackend::releaseSink() {
 }
 
 QString QtAudioBackend::start(const QByteArray& clip) {
+    // Whatever was held is replaced, also when the new clip cannot be played.
+    halt();
+    held_.reset();
     QString error;
     const auto entry = decoded(clip, &error);
     if (!entry)
         return error;
-    halt();
-    if (error = openSink(entry->format); !error.isEmpty())
+    if (error = playFromStart(entry); !error.isEmpty())
         return error;
-    playing_ = entry;
+    held_ = entry;
+    return {};
+}
+
+QString QtAudioBackend::playFromStart(const std::shared_ptr<DecodedClip>& clip) {
+    halt();
+    if (QString error = openSink(clip->format); !error.isEmpty())
+        return error;
+    playing_ = clip;
     position_ = 0;
     playedBeforeMs_ = 0;
     playClock_.start();
@@ -174,8 +184,11 @@ void QtAudioBackend::startTail() {
 }
 
 QString QtAudioBackend::pause() {
-    if (!sink_ || !playing_)
+    if (!held_)
         return QStringLiteral("no clip is playing");
+    // A stopped or ended clip is silent already, and stays so.
+    if (!sink_ || !playing_)
+        return {};
     if (sink_->state() == QAudio::SuspendedState)
         return {};
     feeder_->stop();
@@ -190,8 +203,11 @@ QString QtAudioBackend::pause() {
 }
 
 QString QtAudioBackend::resume() {
-    if (!sink_ || !playing_)
+    if (!held_)
         return QStringLiteral("no clip is paused");
+    // A stopped or ended clip has no position left to go on from: it plays again.
+    if (!sink_ || !playing_)
+        return playFromStart(held_);
     if (sink_->state() != QAudio::SuspendedState)
         return {};
     sink_->resume();

@@ -22,7 +22,9 @@ struct DecodedClip;
 // plays them, the PCM is kept for later starts, and a QAudioSink plays it. The sink is
 // fed by this backend (push mode), so the first sound leaves at once rather than at the
 // sink's next poll. Pause and resume suspend and resume the sink; the natural end is
-// reported once everything was handed over and has had the time to play.
+// reported once everything was handed over and has had the time to play. The clip last
+// started stays held after a stop or its end: a resume then plays it again from its
+// beginning, and a pause is accepted and leaves it silent.
 class QtAudioBackend final : public AudioBackend {
 public:
     QtAudioBackend();
@@ -43,6 +45,7 @@ public:
 
 private:
     std::shared_ptr<DecodedClip> decoded(const QByteArray& clip, QString* error);
+    QString playFromStart(const std::shared_ptr<DecodedClip>& clip);
     QString openSink(const QAudioFormat& format);
     void releaseSink();
     void feed();
@@ -55,10 +58,11 @@ private:
     QPointer<QAudioSink> sink_;
     QIODevice* sinkInput_ = nullptr; // the sink's own device, valid while it is started
     QTimer* feeder_ = nullptr;
-    QTimer* tail_ = nullptr; // runs once the whole clip was handed over
-    int tailLeftMs_ = -1;    // time the tail had left when it was paused
-    std::shared_ptr<DecodedClip> playing_;
-    qint64 position_ = 0; // bytes of `playing_` handed to the sink
+    QTimer* tail_ = nullptr;               // runs once the whole clip was handed over
+    int tailLeftMs_ = -1;                  // time the tail had left when it was paused
+    std::shared_ptr<DecodedClip> held_;    // the clip last started, until another start
+    std::shared_ptr<DecodedClip> playing_; // held_ while it sounds or is paused
+    qint64 position_ = 0;                  // bytes of `playing_` handed to the sink
     // Time the current clip has been playing, pauses left out.
     QElapsedTimer playClock_;
     qint64 playedBeforeMs_ = 0;

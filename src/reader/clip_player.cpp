@@ -73,6 +73,10 @@ void ClipPlayer::playPreloadedAudio(const QString& clipPath) {
     if (currentClip_ == clipPath) {
         if (taps % 2 == 1) {
             const QString error = backend_ ? backend_->resume() : QStringLiteral("no audio output");
+            // A clip stopped by a tap on a missing one plays again from its beginning, and
+            // its end is then reported for it like any other.
+            if (error.isEmpty())
+                startedClip_ = clipPath;
             services_.log.write(error.isEmpty() ? QStringLiteral("Audio resumed: ") + clipPath
                                                 : QStringLiteral("Error resuming audio: ") + error);
         } else {

@@ -20,6 +20,22 @@ QByteArray fixture(const QString& name) {
 
 QString pulseError;
 
+// The length of word.mp3, as encoded.
+constexpr qint64 clipMs = 30890 * 1000 / 22050;
+
+// Counts a backend's reports of a natural end and times the last one.
+struct EndWatch {
+    explicit EndWatch(QtAudioBackend& backend) {
+        backend.setFinishedHandler([this] {
+            ++count;
+            at = clock.elapsed();
+        });
+    }
+    int count = 0;
+    qint64 at = -1; // since clock.start()
+    QElapsedTimer clock;
+};
+
 } // namespace
 
 class AudioBackendTest : public QObject {
@@ -91,36 +107,49 @@ private slots:
         QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "the null sink is not seen");
 
         const QByteArray clip = fixture("word.mp3");
-        const qint64 clipMs = 30890 * 1000 / 22050; // as encoded
         QtAudioBackend backend;
-        int finished = 0;
-        qint64 finishedAt = -1;
-        QElapsedTimer clock;
-        backend.setFinishedHandler([&] {
-            ++finished;
-            finishedAt = clock.elapsed();
-        });
+        EndWatch ends(backend);
 
-        clock.start();
+        ends.clock.start();
         QCOMPARE(backend.start(clip), QString());
         QTest::qWait(300);
         QCOMPARE(backend.pause(), QString());
         QTest::qWait(400); // paused: the clip does not advance
-        QCOMPARE(finished, 0);
+        QCOMPARE(ends.count, 0);
         QCOMPARE(backend.resume(), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(ends.count, 1, 5000);
         // The end came after the whole clip had played, the pause not counted.
-        QVERIFY2(finishedAt >= clipMs + 400 - 60, qPrintable(QString::number(finishedAt)));
-        QVERIFY2(finishedAt <= clipMs + 400 + 600, qPrintable(QString::number(finishedAt)));
+        QVERIFY2(ends.at >= clipMs + 400 - 60, qPrintable(QString::number(ends.at)));
+        QVERIFY2(ends.at <= clipMs + 400 + 600, qPrintable(QString::number(ends.at)));
         QTest::qWait(300);
-        QCOMPARE(finished, 1);
+        QCOMPARE(ends.count, 1);
 
         // Played again from its decoded form, stopped before the end: no completion.
         QCOMPARE(backend.start(clip), QString());
         QTest::qWait(200);
         QCOMPARE(backend.stop(), QString());
         QTest::qWait(clipMs);
-        QCOMPARE(finished, 1);
+        QCOMPARE(ends.count, 1);
+    }
+
+    void stoppedClip_pauseIsAccepted_resumePlaysItAgainFromItsBeginning() {
+        if (!pulseError.isEmpty())
+            QSKIP(qPrintable("no audio server could be started: " + pulseError));
+        QtAudioBackend backend;
+        EndWatch ends(backend);
+        QCOMPARE(backend.start(fixture("word.mp3")), QString());
+        QCOMPARE(backend.stop(), QString());
+        QCOMPARE(backend.pause(), QString()); // silent already, and stays so
+        ends.clock.start();
+        QCOMPARE(backend.resume(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(ends.count, 1, 5000);
+        // The whole clip played after the resume: it began again at its beginning.
+        QVERIFY2(ends.at >= clipMs - 60, qPrintable(QString::number(ends.at)));
+        // Ended by itself, it is still held: a resume plays it once more.
+        ends.clock.start();
+        QCOMPARE(backend.resume(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(ends.count, 2, 5000);
+        QVERIFY2(ends.at >= clipMs - 60, qPrintable(QString::number(ends.at)));
     }
 };
 

@@ -215,6 +215,56 @@ private slots:
         QCOMPARE(f.takeRequests(), QStringList{QStringLiteral("pause")});
     }
 
+    void clipStoppedByMissingClip_playsAgainByItsCount_data() {
+        QTest::addColumn<int>("tapsBefore");
+        QTest::addColumn<QStringList>("log");       // of A's next three taps
+        QTest::addColumn<QStringList>("sounds");    // heard after each of them
+        QTest::addColumn<QList<int>>("beginnings"); // A's starts from its beginning so far
+        // A plays (count 1): the next tap counts 2 and pauses the stopped clip, which
+        // stays silent; the one after resumes it, from its beginning.
+        QTest::newRow("stopped while playing")
+            << 1
+            << QStringList{"Audio paused: assets/a1.mp3", "Audio resumed: assets/a1.mp3",
+                           "Audio paused: assets/a1.mp3"}
+            << QStringList{"silent", "A", "silent"} << QList<int>{1, 2, 2};
+        // A paused (count 2): the next tap counts 3 and plays it again at once.
+        QTest::newRow("stopped while paused")
+            << 2
+            << QStringList{"Audio resumed: assets/a1.mp3", "Audio paused: assets/a1.mp3",
+                           "Audio resumed: assets/a1.mp3"}
+            << QStringList{"A", "silent", "A"} << QList<int>{2, 2, 2};
+    }
+
+    void clipStoppedByMissingClip_playsAgainByItsCount() {
+        QFETCH(int, tapsBefore);
+        QFETCH(QStringList, log);
+        QFETCH(QStringList, sounds);
+        QFETCH(QList<int>, beginnings);
+        Fixture f;
+        for (int i = 0; i < tapsBefore; ++i)
+            f.player->playPreloadedAudio(kA);
+        f.player->playPreloadedAudio(QStringLiteral("assets/missing.mp3"));
+        QVERIFY(f.backend().heard().isEmpty());
+        QCOMPARE(f.player->currentClip(), std::optional<QString>(kA));
+        f.takeLog();
+
+        for (int i = 0; i < 3; ++i) {
+            f.player->playPreloadedAudio(kA);
+            QCOMPARE(f.takeLog(), QStringList{log.at(i)});
+            QCOMPARE(f.player->tapCount(kA), tapsBefore + 1 + i);
+            const QByteArray heard =
+                sounds.at(i) == QLatin1String("A") ? clipBytes(kA) : QByteArray();
+            QCOMPARE(f.backend().heard(), heard);
+            QCOMPARE(f.backend().beginnings, beginnings.at(i));
+        }
+        // Played again, its end is reported for it and resets it as after any play.
+        f.backend().finish();
+        QCOMPARE(f.takeLog(), QStringList{QStringLiteral("Audio finished: assets/a1.mp3")});
+        QCOMPARE(f.player->tapCount(kA), 0);
+        QVERIFY(!f.player->currentClip());
+        QCOMPARE(f.takeRequests().filter(QStringLiteral("start")).size(), 1);
+    }
+
     void refusedRequests_logTheirError_keepCountsAndCurrent_data() {
         QTest::addColumn<QString>("failing");
         QTest::addColumn<int>("taps");

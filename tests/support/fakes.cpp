@@ -48,4 +48,54 @@ void FakeClipboard::completeWrites() {
     }
 }
 
+QString FakeAudioBackend::record(const QString& what) {
+    requests << what;
+    return failing.contains(what) ? what + QStringLiteral(" failed") : QString();
+}
+
+QString FakeAudioBackend::start(const QByteArray& clip) {
+    if (QString error = record(QStringLiteral("start")); !error.isEmpty())
+        return error;
+    started.push_back(clip);
+    holdsClip = true;
+    loaded = clip;
+    sound = Sound::Playing;
+    ++beginnings;
+    return {};
+}
+
+QString FakeAudioBackend::pause() {
+    if (QString error = record(QStringLiteral("pause")); !error.isEmpty())
+        return error;
+    if (!holdsClip)
+        return QStringLiteral("no clip is playing");
+    if (sound == Sound::Playing)
+        sound = Sound::Paused;
+    return {};
+}
+
+QString FakeAudioBackend::resume() {
+    if (QString error = record(QStringLiteral("resume")); !error.isEmpty())
+        return error;
+    if (!holdsClip)
+        return QStringLiteral("no clip is paused");
+    if (sound == Sound::Silent)
+        ++beginnings;
+    sound = Sound::Playing;
+    return {};
+}
+
+QString FakeAudioBackend::stop() {
+    if (QString error = record(QStringLiteral("stop")); !error.isEmpty())
+        return error;
+    sound = Sound::Silent;
+    return {};
+}
+
+void FakeAudioBackend::finish() {
+    sound = Sound::Silent;
+    if (finished_)
+        finished_();
+}
+
 } // namespace lumio::test

@@ -75,41 +75,43 @@ public:
     QDateTime time;
 };
 
-// Records every request; a request can be made to fail; completion on demand.
+// Records every request and plays as the real output does: it holds the clip last
+// started, which a stop silences but keeps, so that a resume plays it again from its
+// beginning and a pause leaves it silent. A request can be made to fail; the natural end
+// is reported on demand.
 class FakeAudioBackend final : public AudioBackend {
 public:
-    QString start(const QByteArray& clip) override { return record(QStringLiteral("start"), clip); }
-    QString pause() override { return record(QStringLiteral("pause")); }
-    QString resume() override { return record(QStringLiteral("resume")); }
-    QString stop() override { return record(QStringLiteral("stop")); }
+    enum class Sound { Silent, Playing, Paused };
+
+    QString start(const QByteArray& clip) override;
+    QString pause() override;
+    QString resume() override;
+    QString stop() override;
     void setFinishedHandler(std::function<void()> handler) override {
         finished_ = std::move(handler);
     }
 
     // Reports the natural end of the current clip.
-    void finish() {
-        if (finished_)
-            finished_();
-    }
+    void finish();
+    // The clip heard right now; empty while silent or paused.
+    QByteArray heard() const { return sound == Sound::Playing ? loaded : QByteArray(); }
 
     QStringList requests; // "start", "pause", …
     std::vector<QByteArray> started;
     QSet<QString> failing;     // requests that fail ("pause" → error text "pause failed")
     bool* destroyed = nullptr; // set to true on destruction when given
+    bool holdsClip = false;    // false until a start succeeded
+    QByteArray loaded;         // the clip held
+    Sound sound = Sound::Silent;
+    int beginnings = 0; // how often the held clip began to play at its beginning
     ~FakeAudioBackend() override {
         if (destroyed)
             *destroyed = true;
     }
 
 private:
-    QString record(const QString& what, const QByteArray& clip = {}) {
-        requests << what;
-        if (failing.contains(what))
-            return what + QStringLiteral(" failed");
-        if (what == QLatin1String("start"))
-            started.push_back(clip);
-        return {};
-    }
+    // The error of a failing request, else empty.
+    QString record(const QString& what);
     std::function<void()> finished_;
 };
 
