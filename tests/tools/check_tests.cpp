@@ -1,3 +1,4 @@
+#include "answer_entries.h"
 #include "clean_library.h"
 #include "diagnostic.h"
 #include "key_lines.h"
@@ -157,6 +158,38 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, fault);
         QCOMPARE(nearKeyLineFault(line), fault);
+    }
+
+    void aliases_areTheHeadingsDirectlyUnderAKeyLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read"); // "number=answer|alias|alias;..."
+        QTest::newRow("one alias") << "# 5} chemist\n# chemist's\n"
+                                   << "5=chemist|chemist's";
+        QTest::newRow("two, indented, tab") << "# 5} room\n  # rooms  \n#\tRoom\n"
+                                            << "5=room|rooms|Room";
+        QTest::newRow("blank line ends them") << "# 1} yes\n\n# yes please\n"
+                                              << "1=yes";
+        QTest::newRow("a paragraph ends them") << "# 1} yes\nTips\n# yes please\n"
+                                               << "1=yes";
+        QTest::newRow("level 2 is no alias") << "# 1} yes\n## Part B\n"
+                                             << "1=yes";
+        QTest::newRow("a lookalike is no alias") << "# 1} yes\n# 2}x\n# 3} no\n# nope\n"
+                                                 << "1=yes;3=no|nope";
+        QTest::newRow("heading before any key") << "# Answers\n# 1} yes\n"
+                                                << "1=yes";
+    }
+
+    void aliases_areTheHeadingsDirectlyUnderAKeyLine() {
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        QStringList entries;
+        for (const KeyEntry& entry : readKeyEntries(text)) {
+            QStringList parts{QString::number(entry.number) + u'=' + entry.answer};
+            for (const KeyAlias& alias : entry.aliases)
+                parts << alias.text;
+            entries << parts.join(u'|');
+        }
+        QCOMPARE(entries.join(u';'), read);
     }
 
     void mp3Probe_acceptsOnlyDecodableAudio() {

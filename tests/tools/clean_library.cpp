@@ -37,11 +37,12 @@ bool writeCleanLibrary(const QString& assetDir, const QString& clipFile) {
     bool ok = writeFile(dir.filePath(QStringLiteral("md/main.md")), homeText());
     for (int n = 1; n <= 19; ++n) {
         const QString stem = dir.filePath(QStringLiteral("md/Sub%1").arg(n));
-        ok &= writeFile(stem + QStringLiteral("_L.md"),
-                        QStringLiteral("# Subject %1\n\n1} Words:%2.\n\n## A picture\n\n"
-                                       "2} ![a picture](assets/div/pic.png#20x10)\n")
-                            .arg(n)
-                            .arg(clipLinks(12 * n - 11, 12 * n - 6)));
+        ok &= writeFile(
+            stem + QStringLiteral("_L.md"),
+            QStringLiteral("# Subject %1\n\n1} Say yes or no. Words:%2.\n\n## A picture\n\n"
+                           "2} ![a picture](assets/div/pic.png#20x10)\n")
+                .arg(n)
+                .arg(clipLinks(12 * n - 11, 12 * n - 6)));
         ok &= writeFile(
             stem + QStringLiteral("_R.md"),
             QStringLiteral("# Notes\n\n1} More words:%1.\n").arg(clipLinks(12 * n - 5, 12 * n)));

@@ -1,5 +1,6 @@
 #include "library_check.h"
 
+#include "course_keys.h"
 #include "key_lines.h"
 #include "link_checks.h"
 #include "mp3_probe.h"
@@ -11,11 +12,13 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 namespace lumio::check {
 namespace {
 
 constexpr int kClipCount = 240;
+constexpr int kLessonCount = 19;
 
 QString clipPath(int number) {
     return QStringLiteral("assets/a%1.mp3").arg(number);
@@ -64,10 +67,12 @@ std::optional<QString> readText(const QString& path, FileAssetReader& assets, Fi
     return QString::fromUtf8(*bytes.value);
 }
 
+// Checks one text on its own and keeps it in `texts` for the checks across texts.
 void checkText(const QString& path, FileAssetReader& assets, LinkContext& links,
-               Findings& findings) {
+               QHash<QString, QString>& texts, Findings& findings) {
     Findings own;
     if (const auto text = readText(path, assets, own)) {
+        texts.insert(path, *text);
         const TextKind kind = textKindOf(path);
         checkLinks(path, kind, *text, links, own);
         if (kind == TextKind::Subject)
@@ -77,6 +82,27 @@ void checkText(const QString& path, FileAssetReader& assets, LinkContext& links,
     }
     own.sortByLine();
     findings.append(own);
+}
+
+// The keys of every test against its lesson and its own texts; a test with a missing text
+// is left out, as that text is already reported.
+void checkCourses(const QHash<QString, QString>& texts, Findings& findings) {
+    for (int n = 1; n <= kLessonCount; ++n) {
+        const auto path = [n](const char* kind, char side) {
+            return QStringLiteral("assets/md/%1%2_%3.md")
+                .arg(QLatin1String(kind))
+                .arg(n)
+                .arg(QLatin1Char(side));
+        };
+        const QString paths[] = {path("Sub", 'L'), path("Sub", 'R'), path("Test", 'L'),
+                                 path("Test", 'R')};
+        if (!std::all_of(std::begin(paths), std::end(paths),
+                         [&](const QString& path) { return texts.contains(path); }))
+            continue;
+        checkCourseKeys({n, texts.value(paths[0]), texts.value(paths[1]), paths[2],
+                         texts.value(paths[2]), paths[3], texts.value(paths[3])},
+                        findings);
+    }
 }
 
 void checkClips(const Clips& clips, const QSet<QString>& linked, Findings& findings) {
@@ -115,8 +141,10 @@ Findings checkLibrary(const QString& assetDir) {
     QSet<QString> linked;
     LinkContext links{clips.packaged, assets, linked};
     Findings findings;
+    QHash<QString, QString> texts;
     for (const QString& path : libraryTexts())
-        checkText(path, assets, links, findings);
+        checkText(path, assets, links, texts, findings);
+    checkCourses(texts, findings);
     checkClips(clips, linked, findings);
     return findings;
 }
