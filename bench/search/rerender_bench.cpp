@@ -3,6 +3,7 @@
 #include "markdown/markdown_view.h"
 #include "markdown/presentation.h"
 #include "markdown/style_sheet.h"
+#include "platform/qt_clipboard.h"
 #include "platform/qt_scheduler.h"
 #include "reader/reader_pane.h"
 
@@ -59,9 +60,10 @@ struct LumioPanes {
         benchmark::DoNotOptimize(right.view()->contentHeight());
     }
     lumio::QtScheduler scheduler;
+    lumio::QtClipboard clipboard;
     QWidget host;
-    lumio::ReaderPane left{scheduler, nullptr, &host};
-    lumio::ReaderPane right{scheduler, nullptr, &host};
+    lumio::ReaderPane left{scheduler, clipboard, nullptr, &host};
+    lumio::ReaderPane right{scheduler, clipboard, nullptr, &host};
     const lumio::StyleSheet sheet = lumio::StyleSheet::subject(20);
 };
 

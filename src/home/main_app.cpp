@@ -38,7 +38,7 @@ MainApp::MainApp(Services& services, QWidget* parent)
     error_->setAlignment(Qt::AlignCenter);
     error_->setFont(theme::textFont(theme::kBodyMedium));
     textArea_->addWidget(error_);
-    text_ = new MarkdownView(textArea_);
+    text_ = new MarkdownView(services.scheduler, services.clipboard, textArea_);
     text_->setObjectName(QStringLiteral("homeText"));
     text_->setAccessibleName(tr("Home page text"));
     text_->setAccessibleDescription(tr("The table of contents: its links open the subjects"));

@@ -4,31 +4,26 @@
 #include "markdown/marker_painter.h"
 #include "markdown/selection_units.h"
 #include "markdown/view_accessibility.h"
+#include "platform/clipboard.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
 
 namespace lumio {
 
-MarkdownView::MarkdownView(QWidget* parent)
+MarkdownView::MarkdownView(Scheduler& scheduler, Clipboard& clipboard, QWidget* parent)
     : QAbstractScrollArea(parent)
     , codeBoxes_(new CodeBoxes(this))
-    , settle_(new QTimer(this)) {
-    settle_->setSingleShot(true);
-    settle_->setInterval(kResizeSettleMs);
-    connect(settle_, &QTimer::timeout, this, [this] {
-        relayout();
-        viewport()->update();
-    });
+    , scheduler_(scheduler)
+    , clipboard_(clipboard) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -99,12 +94,15 @@ int MarkdownView::contentHeight() const {
 }
 
 void MarkdownView::rebuild() {
-    settle_->stop();
+    stopSettling();
     codeBoxes_->reset();
     anchor_ = position_ = -1;
     clearLinkFocus();
     linksFound_ = false;
-    const double width = layoutWidth();
+    // Built beside the vertical bar: most texts are taller than the view (a subject pane
+    // starts a window height down), and then the bar's showing re-wraps nothing. A short
+    // text is laid out once more, at the whole width, before anything is painted.
+    const double width = layoutWidth(verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
     built_ = buildDocument(text_, sheet_, assets_, width);
     built_.document->size(); // laid out now, not on first paint
     ++rebuilds_;
@@ -115,20 +113,74 @@ void MarkdownView::rebuild() {
     emit documentReplaced();
 }
 
-double MarkdownView::layoutWidth() const {
-    return qMax(1, viewport()->width() - insets_.left() - insets_.right());
+int MarkdownView::barExtent() const {
+    // As the scroll area lays out its parts: a bar that overlaps the viewport takes no width.
+    const QScrollBar* bar = verticalScrollBar();
+    QStyleOption option;
+    option.initFrom(this);
+    if (bar->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap, &option, bar) != 0)
+        return 0;
+    return bar->sizeHint().width();
+}
+
+double MarkdownView::layoutWidth(bool besideBar) const {
+    // From the view's own size, which is right even while a hidden view's viewport still
+    // waits for its resize.
+    const int viewportWidth = contentsRect().width() - (besideBar ? barExtent() : 0);
+    return qMax(1, viewportWidth - insets_.left() - insets_.right());
+}
+
+bool MarkdownView::fitsWithoutBar() const {
+    return contentHeight() <= contentsRect().height();
+}
+
+void MarkdownView::layOutAt(double width) {
+    if (width == laidOutWidth_)
+        return;
+    laidOutWidth_ = width;
+    built_.document->setTextWidth(width);
+    built_.document->size(); // lays out the whole text now, not on first paint
+    ++relayouts_;
 }
 
 void MarkdownView::relayout() {
-    const double width = layoutWidth();
-    if (width != laidOutWidth_) {
-        laidOutWidth_ = width;
-        built_.document->setTextWidth(width);
-        built_.document->size(); // lays out the whole text now, not on first paint
-        ++relayouts_;
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (policy != Qt::ScrollBarAsNeeded || barExtent() == 0) {
+        layOutAt(layoutWidth(policy == Qt::ScrollBarAlwaysOn));
+    } else {
+        // The bar shows exactly when the text is taller than the view: a text that fits
+        // takes the whole width, any other is laid out beside the bar. The side the text
+        // stood on is tried first; it seldom changes.
+        const double whole = layoutWidth(false);
+        const double beside = layoutWidth(true);
+        if (fitsWithoutBar()) {
+            layOutAt(whole);
+            if (!fitsWithoutBar())
+                layOutAt(beside);
+        } else {
+            layOutAt(beside);
+            if (fitsWithoutBar())
+                layOutAt(whole);
+        }
     }
     updateScrollRange();
     placeCodeBoxes();
+}
+
+void MarkdownView::startSettling() {
+    stopSettling();
+    settle_ = scheduler_.singleShot(kResizeSettleMs, this, [this] {
+        settle_ = 0;
+        relayout();
+        viewport()->update();
+    });
+}
+
+void MarkdownView::stopSettling() {
+    if (settle_ == 0)
+        return;
+    scheduler_.cancel(settle_);
+    settle_ = 0;
 }
 
 void MarkdownView::updateScrollRange() {
@@ -186,12 +238,14 @@ void MarkdownView::paintEvent(QPaintEvent*) {
 void MarkdownView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     // While the window is dragged to a new width, a long text keeps painting its old lines
-    // and re-wraps once, when the size has settled; a short one re-wraps at once.
-    if (isVisible() && layoutWidth() != laidOutWidth_ &&
-        built_.document->characterCount() > kSettleCharacters) {
+    // and re-wraps once, when the size has settled; a short one re-wraps at once. The
+    // vertical bar showing or hiding is no such drag: the text was laid out for it.
+    const bool draggedWidth =
+        laidOutWidth_ != layoutWidth(false) && laidOutWidth_ != layoutWidth(true);
+    if (isVisible() && draggedWidth && built_.document->characterCount() > kSettleCharacters) {
         updateScrollRange();
         placeCodeBoxes();
-        settle_->start();
+        startSettling();
         return;
     }
     relayout();
@@ -231,7 +285,7 @@ void MarkdownView::selectUnitAt(int pos) {
 void MarkdownView::copySelection() const {
     const QString text = selectedText();
     if (!text.isEmpty())
-        QApplication::clipboard()->setText(text);
+        clipboard_.writeText(text, nullptr);
 }
 
 void MarkdownView::mousePressEvent(QMouseEvent* event) {

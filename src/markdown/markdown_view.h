@@ -3,6 +3,7 @@
 #include "markdown/document_builder.h"
 #include "markdown/link_focus.h"
 #include "markdown/style_sheet.h"
+#include "platform/scheduler.h"
 
 #include <QAbstractScrollArea>
 #include <QMargins>
@@ -10,11 +11,11 @@
 
 class QPainter;
 class QTextDocument;
-class QTimer;
 
 namespace lumio {
 
 class AssetReader;
+class Clipboard;
 class CodeBoxes;
 
 // A read-only pane that shows one rendered Markdown text: it builds the document from the
@@ -25,7 +26,8 @@ class MarkdownView final : public QAbstractScrollArea {
     Q_DISABLE_COPY_MOVE(MarkdownView)
 
 public:
-    explicit MarkdownView(QWidget* parent = nullptr);
+    // The resize settle timer runs on `scheduler`; Copy writes to `clipboard`.
+    MarkdownView(Scheduler& scheduler, Clipboard& clipboard, QWidget* parent = nullptr);
     ~MarkdownView() override;
 
     // Rebuilds the document only when text or sheet differ by value from what it shows.
@@ -86,12 +88,20 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Texts longer than this re-wrap only when a resize has rested for kResizeSettleMs.
+    // Texts longer than this re-wrap only when a resize of the view has rested for
+    // kResizeSettleMs.
     static constexpr int kSettleCharacters = 20000;
     static constexpr int kResizeSettleMs = 120;
     void rebuild();
+    // Lays the text out at the width it keeps once the vertical bar has shown or hidden.
     void relayout();
-    double layoutWidth() const;
+    void layOutAt(double width);
+    // The text width beside the vertical bar, or over the viewport's whole width.
+    double layoutWidth(bool besideBar) const;
+    int barExtent() const; // the width the vertical bar takes from the viewport
+    bool fitsWithoutBar() const;
+    void startSettling();
+    void stopSettling();
     void updateScrollRange();
     QPointF documentOrigin() const; // where the document's top-left lies in the viewport
     QPointF toDocument(const QPoint& viewportPos) const;
@@ -127,7 +137,9 @@ private:
     QPoint pressPos_;
     QString pressHref_;
     CodeBoxes* codeBoxes_ = nullptr;
-    QTimer* settle_ = nullptr;
+    Scheduler& scheduler_;
+    Clipboard& clipboard_;
+    TimerHandle settle_ = 0; // 0 while no resize is settling
     LinkFocus linkFocus_;
     bool linksFound_ = false; // linkFocus_ holds the links of the current build
 };

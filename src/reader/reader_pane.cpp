@@ -29,9 +29,10 @@ struct ReaderPane::Content {
     StyleSheet sheet;
 };
 
-ReaderPane::ReaderPane(Scheduler& scheduler, AssetReader* assets, QWidget* parent)
+ReaderPane::ReaderPane(Scheduler& scheduler, Clipboard& clipboard, AssetReader* assets,
+                       QWidget* parent)
     : QWidget(parent)
-    , view_(new MarkdownView(this))
+    , view_(new MarkdownView(scheduler, clipboard, this))
     , target_(std::make_unique<BarTarget>(*view_))
     , scroller_(std::make_unique<StepScroller>(scheduler, this, *target_)) {
     installPaneAccessibility();

@@ -9,6 +9,7 @@
 namespace lumio {
 
 class AssetReader;
+class Clipboard;
 class MarkdownView;
 class Scheduler;
 struct StyleSheet;
@@ -25,7 +26,8 @@ public:
     static constexpr int kKeyStep = 16;
     static constexpr int kKeyStepMs = 300;
 
-    ReaderPane(Scheduler& scheduler, AssetReader* assets, QWidget* parent = nullptr);
+    ReaderPane(Scheduler& scheduler, Clipboard& clipboard, AssetReader* assets,
+               QWidget* parent = nullptr);
     ~ReaderPane() override;
 
     MarkdownView* view() const { return view_; }

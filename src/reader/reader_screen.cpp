@@ -16,8 +16,8 @@ ReaderScreen::ReaderScreen(Services& services, const QString& leftTextName,
                            const QString& rightTextName, QWidget* parent)
     : QWidget(parent)
     , services_(services)
-    , left_(new ReaderPane(services.scheduler, &services.assets, this))
-    , right_(new ReaderPane(services.scheduler, &services.assets, this)) {
+    , left_(new ReaderPane(services.scheduler, services.clipboard, &services.assets, this))
+    , right_(new ReaderPane(services.scheduler, services.clipboard, &services.assets, this)) {
     setFocusPolicy(Qt::StrongFocus);
     left_->setObjectName(QStringLiteral("leftPane"));
     right_->setObjectName(QStringLiteral("rightPane"));

@@ -1,3 +1,5 @@
+#include "fakes.h"
+#include "manual_scheduler.h"
 #include "markdown/markdown_view.h"
 #include "suites.h"
 
@@ -15,7 +17,7 @@ namespace {
 // A shown view, as a screen reader finds it.
 struct Shown {
     explicit Shown(const QString& text) {
-        view = std::make_unique<MarkdownView>();
+        view = std::make_unique<MarkdownView>(scheduler, clipboard);
         view->setObjectName(QStringLiteral("pane"));
         view->resize(500, 200);
         view->setMarkdown(text, StyleSheet::subject(20));
@@ -46,6 +48,8 @@ struct Shown {
         return {view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size()};
     }
 
+    test::ManualScheduler scheduler;
+    test::FakeClipboard clipboard;
     std::unique_ptr<MarkdownView> view;
     bool ready = false;
 };

@@ -1,5 +1,6 @@
 #include "doc_helpers.h"
 #include "fakes.h"
+#include "manual_scheduler.h"
 #include "markdown/link_focus.h"
 #include "markdown/markdown_view.h"
 #include "suites.h"
@@ -36,7 +37,7 @@ struct Window {
         auto* layout = new QVBoxLayout(&root);
         before = new QLineEdit(&root);
         before->setObjectName(QStringLiteral("before"));
-        view = new MarkdownView(&root);
+        view = new MarkdownView(scheduler, clipboard, &root);
         view->setObjectName(QStringLiteral("pane"));
         view->setAssetReader(assets);
         view->setSelectable(true);
@@ -67,6 +68,8 @@ struct Window {
         return link ? link->target : QString();
     }
 
+    test::ManualScheduler scheduler;
+    test::FakeClipboard clipboard;
     QWidget root;
     QLineEdit* before = nullptr;
     MarkdownView* view = nullptr;

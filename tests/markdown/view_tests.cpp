@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "manual_scheduler.h"
 #include "markdown/markdown_view.h"
 #include "suites.h"
 
@@ -55,8 +56,57 @@ void wheel(QWidget* target, const QPoint& angle) {
     QApplication::sendEvent(target, &event);
 }
 
+// The seams of every view here: time moves only when a test advances it.
+test::ManualScheduler& scheduler() {
+    static test::ManualScheduler instance;
+    return instance;
+}
+
+test::FakeClipboard& clipboard() {
+    static test::FakeClipboard instance;
+    return instance;
+}
+
+// A lesson-sized text (28 KB) that wraps at any width we try.
+QString longText() {
+    QString text;
+    for (int i = 0; i < 400; ++i)
+        text +=
+            QStringLiteral("%1} A paragraph long enough to wrap at any width we try.\n\n").arg(i);
+    return text;
+}
+
+// What the view showed in its first frame.
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(MarkdownView& view)
+        : view_(view) {
+        view.viewport()->installEventFilter(this);
+    }
+    bool painted = false;
+    double textWidth = 0;
+    int relayouts = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            textWidth = view_.document()->textWidth();
+            relayouts = view_.relayoutCount();
+        }
+        return false;
+    }
+
+private:
+    MarkdownView& view_;
+};
+
+double viewportTextWidth(const MarkdownView& view) {
+    return view.viewport()->width() - view.insets().left() - view.insets().right();
+}
+
 std::unique_ptr<MarkdownView> makeView(const QString& text, bool selectable = true) {
-    auto view = std::make_unique<MarkdownView>();
+    auto view = std::make_unique<MarkdownView>(scheduler(), clipboard());
     view->setObjectName(QStringLiteral("pane"));
     view->resize(600, 400);
     view->setInsets(QMargins(2, 10, 2, 0));
@@ -88,6 +138,9 @@ private slots:
     void codeBox_barCoversNoText_data();
     void codeBox_barCoversNoText();
     void longText_rewrapsOnceWhenResizeSettles();
+    void firstFrame_isLaidOutAtTheFinalWidth_data();
+    void firstFrame_isLaidOutAtTheFinalWidth();
+    void copy_writesTheSelectionToTheClipboard();
 };
 
 void ViewTests::sameTextAndSheet_reuseTheDocument() {
@@ -108,6 +161,7 @@ void ViewTests::sameTextAndSheet_reuseTheDocument() {
 
 void ViewTests::repaintsAndTopInset_doNotRelayOut() {
     auto view = makeView(QStringLiteral("# Title\n\nSome text.\n"));
+    view->setInsets(QMargins(2, 500, 2, 0)); // taller than the view, as a subject pane is
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     const int relayouts = view->relayoutCount();
@@ -315,23 +369,62 @@ void ViewTests::codeBox_barCoversNoText() {
 }
 
 void ViewTests::longText_rewrapsOnceWhenResizeSettles() {
-    QString text;
-    for (int i = 0; i < 400; ++i)
-        text +=
-            QStringLiteral("%1} A paragraph long enough to wrap at any width we try.\n\n").arg(i);
-    auto view = makeView(text);
+    auto view = makeView(longText());
     view->resize(600, 400);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     const int before = view->relayoutCount();
     // Dragging the window's edge: many widths in a row keep the old lines meanwhile...
-    for (int width = 590; width >= 500; width -= 10)
+    for (int width = 590; width >= 500; width -= 10) {
         view->resize(width, 400);
+        scheduler().advance(50);
+    }
     QCOMPARE(view->relayoutCount(), before);
-    // ...and the text re-wraps once, at the last width, when the size rests.
-    QTRY_COMPARE_WITH_TIMEOUT(view->relayoutCount(), before + 1, 2000);
-    QCOMPARE(view->document()->textWidth(),
-             double(view->viewport()->width() - view->insets().left() - view->insets().right()));
+    // ...and the text re-wraps once, at the last width, when the size has rested 120 ms.
+    scheduler().advance(69);
+    QCOMPARE(view->relayoutCount(), before);
+    scheduler().advance(1);
+    QCOMPARE(view->relayoutCount(), before + 1);
+    QCOMPARE(view->document()->textWidth(), viewportTextWidth(*view));
+    scheduler().advance(1000);
+    QCOMPARE(view->relayoutCount(), before + 1);
+}
+
+void ViewTests::firstFrame_isLaidOutAtTheFinalWidth_data() {
+    QTest::addColumn<bool>("shownFirst");
+    // The home screen shows its view, then gives it the text; a reader pane keeps the text
+    // until it is shown.
+    QTest::newRow("text given to a shown view") << true;
+    QTest::newRow("view shown with its text") << false;
+}
+
+void ViewTests::firstFrame_isLaidOutAtTheFinalWidth() {
+    QFETCH(bool, shownFirst);
+    auto view = std::make_unique<MarkdownView>(scheduler(), clipboard());
+    view->resize(600, 400);
+    view->setInsets(QMargins(16, 16, 16, 16));
+    FirstPaint first(*view);
+    if (shownFirst)
+        view->show();
+    view->setMarkdown(longText(), StyleSheet::home());
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QTRY_VERIFY(first.painted);
+    // Nothing waits to re-wrap the text once the bar has shown.
+    scheduler().advance(1000);
+    QCoreApplication::processEvents();
+    QVERIFY(view->verticalScrollBar()->isVisible());
+    QCOMPARE(view->document()->textWidth(), viewportTextWidth(*view));
+    QCOMPARE(first.textWidth, view->document()->textWidth());
+    QCOMPARE(view->relayoutCount(), first.relayouts);
+}
+
+void ViewTests::copy_writesTheSelectionToTheClipboard() {
+    auto view = makeView(QStringLiteral("First paragraph here.\n"));
+    drag(*view, pointOf(*view, positionOf(*view, "paragraph")),
+         pointOf(*view, positionOf(*view, "here")));
+    QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard().text, QStringLiteral("paragraph "));
 }
 
 LUMIO_TEST_SUITE(ViewTests, runViewTests)
