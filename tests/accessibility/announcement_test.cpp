@@ -1,6 +1,7 @@
 #include "accessible_tree.h"
 #include "app_fixture.h"
 #include "reader/result_panel.h"
+#include "test_main.h"
 
 #include <QTest>
 #include <QTextDocument>
@@ -92,7 +93,7 @@ void AnnouncementTest::notice_isAnnouncedAsAnAlertWithItsText() {
 
 int runAnnouncementTest(int argc, char** argv) {
     AnnouncementTest test;
-    return QTest::qExec(&test, argc, argv);
+    return lumio::test::exec(test, argc, argv);
 }
 
 #include "announcement_test.moc"

@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 #include "reader/reader_pane.h"
 #include "shell/navigator.h"
+#include "test_main.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -239,7 +240,7 @@ void KeyboardTest::arrowKeys_stillScroll_whileAButtonHasFocus() {
 
 int runKeyboardTest(int argc, char** argv) {
     KeyboardTest test;
-    return QTest::qExec(&test, argc, argv);
+    return lumio::test::exec(test, argc, argv);
 }
 
 #include "keyboard_test.moc"

@@ -2,6 +2,7 @@
 #include "markdown/markdown_view.h"
 #include "markdown/style_sheet.h"
 #include "reader/reader_pane.h"
+#include "test_main.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -170,7 +171,7 @@ void LinkFocusTest::paneLinks_areAllChildrenOfEachPaneAndPressRunsThem() {
 
 int runLinkFocusTest(int argc, char** argv) {
     LinkFocusTest test;
-    return QTest::qExec(&test, argc, argv);
+    return lumio::test::exec(test, argc, argv);
 }
 
 #include "link_focus_test.moc"

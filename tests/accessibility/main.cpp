@@ -1,3 +1,5 @@
+#include "test_main.h"
+
 #include <QApplication>
 
 int runNamesTest(int argc, char** argv);
@@ -12,5 +14,5 @@ int main(int argc, char** argv) {
     failed += runKeyboardTest(argc, argv);
     failed += runAnnouncementTest(argc, argv);
     failed += runLinkFocusTest(argc, argv);
-    return failed;
+    return lumio::test::exitStatus(failed);
 }

@@ -2,6 +2,7 @@
 #include "app_fixture.h"
 #include "home/main_app.h"
 #include "home/main_app_state.h"
+#include "test_main.h"
 
 #include <QMenu>
 #include <QTest>
@@ -148,7 +149,7 @@ void NamesTest::backArrow_tellsScreenReadersWhatItCopies() {
 
 int runNamesTest(int argc, char** argv) {
     NamesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return lumio::test::exec(test, argc, argv);
 }
 
 #include "names_test.moc"

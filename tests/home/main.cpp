@@ -1,4 +1,5 @@
 #include "home_tests.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QTest>
@@ -9,8 +10,5 @@ int main(int argc, char** argv) {
     LibrarySearchTest search;
     HomeStateTest state;
     HomeScreenTest screen;
-    int failed = 0;
-    for (QObject* test : std::initializer_list<QObject*>{&links, &search, &state, &screen})
-        failed += QTest::qExec(test, argc, argv);
-    return failed == 0 ? 0 : 1;
+    return lumio::test::runTests(argc, argv, {&links, &search, &state, &screen});
 }

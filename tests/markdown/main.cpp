@@ -1,4 +1,5 @@
 #include "suites.h"
+#include "test_main.h"
 
 #include <QApplication>
 
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
                       runBuilderTests, runImageTests, runRobustnessTests, runViewTests,
                       runLinkFocusTests, runLinkAccessibleTests})
         failed += run(argc, argv);
-    return failed == 0 ? 0 : 1;
+    return lumio::test::exitStatus(failed);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "test_main.h"
+
 // Each test class of this folder, run one after another by main.cpp.
 int runPresentationTests(int argc, char** argv);
 int runLinkDispatchTests(int argc, char** argv);
@@ -14,5 +16,5 @@ int runLinkAccessibleTests(int argc, char** argv);
 #define LUMIO_TEST_SUITE(Class, runner)                                                            \
     int runner(int argc, char** argv) {                                                            \
         Class test;                                                                                \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        return lumio::test::exec(test, argc, argv);                                                \
     }

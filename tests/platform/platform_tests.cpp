@@ -4,6 +4,7 @@
 #include "platform/qt_clipboard.h"
 #include "platform/qt_scheduler.h"
 #include "platform/system_url_launcher.h"
+#include "test_main.h"
 #include "text/char_classes.h"
 #include "text/literal_pattern.h"
 
@@ -199,5 +200,5 @@ private:
     }
 };
 
-QTEST_MAIN(PlatformTests)
+LUMIO_TEST_MAIN(QGuiApplication, PlatformTests)
 #include "platform_tests.moc"

@@ -1,6 +1,7 @@
 #include "audio_pulse_daemon.h"
 #include "platform/mp3_decoder.h"
 #include "platform/qt_audio_backend.h"
+#include "test_main.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>
@@ -160,7 +161,7 @@ int main(int argc, char** argv) {
         pulseError = pulse.error();
     QGuiApplication app(argc, argv);
     AudioBackendTest test;
-    return QTest::qExec(&test, argc, argv);
+    return lumio::test::runTests(argc, argv, {&test});
 }
 
 #include "audio_backend_test.moc"

@@ -1,6 +1,8 @@
 #include "reader/clip_player.h"
+#include "test_main.h"
 #include "test_services.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <memory>
 
@@ -331,5 +333,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ClipPlayerTest)
+LUMIO_TEST_MAIN(QCoreApplication, ClipPlayerTest)
 #include "clip_player_test.moc"

@@ -1,6 +1,8 @@
 #include "reader/clipboard_watch.h"
+#include "test_main.h"
 #include "test_services.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <memory>
 
@@ -128,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ClipboardWatchTest)
+LUMIO_TEST_MAIN(QCoreApplication, ClipboardWatchTest)
 #include "clipboard_watch_test.moc"

@@ -1,4 +1,5 @@
 #include "reader/document_search.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -136,7 +137,7 @@ void DocumentSearchTest::statisticsEntry_linesUpOutcomeUnderQuery() {
 
 int runDocumentSearchTests(int argc, char** argv) {
     DocumentSearchTest test;
-    return QTest::qExec(&test, argc, argv);
+    return lumio::test::exec(test, argc, argv);
 }
 
 #include "document_search_test.moc"

@@ -2,7 +2,9 @@
 #include "reader/plain_text.h"
 #include "reader/uri_component.h"
 #include "shell/settings.h"
+#include "test_main.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 using namespace lumio;
@@ -94,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(LookupAddressesTest)
+LUMIO_TEST_MAIN(QCoreApplication, LookupAddressesTest)
 #include "lookup_addresses_test.moc"

@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "reader/lookup_menu.h"
 #include "shell/settings.h"
+#include "test_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LookupMenuTest)
+LUMIO_TEST_MAIN(QApplication, LookupMenuTest)
 #include "lookup_menu_test.moc"

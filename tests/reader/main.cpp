@@ -1,3 +1,5 @@
+#include "test_main.h"
+
 #include <QApplication>
 
 int runDocumentSearchTests(int argc, char** argv);
@@ -8,5 +10,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int failed = runDocumentSearchTests(argc, argv);
     failed += runReaderPartsTests(argc, argv);
-    return failed;
+    return lumio::test::exitStatus(failed);
 }

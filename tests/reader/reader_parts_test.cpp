@@ -7,6 +7,7 @@
 #include "reader/step_scroller.h"
 #include "reader/tool_column.h"
 #include "shell/navigator.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -180,7 +181,7 @@ void ReaderPartsTest::searchDialog_hintAndSubmitExactText() {
 
 int runReaderPartsTests(int argc, char** argv) {
     ReaderPartsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return lumio::test::exec(test, argc, argv);
 }
 
 #include "reader_parts_test.moc"

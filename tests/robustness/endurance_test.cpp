@@ -8,6 +8,7 @@
 #include "subject/subject_catalogue.h"
 #include "subject/subject_screen.h"
 #include "subject/subject_state.h"
+#include "test_main.h"
 #include "testscreen/test_screen.h"
 #include "testscreen/test_state.h"
 
@@ -173,10 +174,6 @@ void EnduranceTest::everyScreenOpenedManyTimes_holdsMemoryAndTimersSteady() {
     QCOMPARE(w.t.scheduler.pending(), timersAfterFirst);
 }
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    EnduranceTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+LUMIO_TEST_MAIN(QApplication, EnduranceTest)
 
 #include "endurance_test.moc"

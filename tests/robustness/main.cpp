@@ -1,4 +1,5 @@
 #include "suites.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <vector>
@@ -23,5 +24,5 @@ int main(int argc, char** argv) {
         failed += runQueryRobustnessTests(count, args.data());
         failed += runClipboardRobustnessTests(count, args.data());
     }
-    return failed;
+    return lumio::test::exitStatus(failed);
 }

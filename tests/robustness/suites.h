@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pathological_texts.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -15,11 +16,11 @@ int runClipboardRobustnessTests(int argc, char** argv);
 #define LUMIO_TEST_SUITE(Class, runner)                                                            \
     int runner(int argc, char** argv) {                                                            \
         Class test;                                                                                \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        return lumio::test::exec(test, argc, argv);                                                \
     }
 
 #define LUMIO_INPUT_SUITE(Class, runner)                                                           \
     int runner(int argc, char** argv, lumio::test::InputSet inputs) {                              \
         Class test(inputs);                                                                        \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        return lumio::test::exec(test, argc, argv);                                                \
     }

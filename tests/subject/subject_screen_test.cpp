@@ -8,6 +8,7 @@
 #include "subject/subject_catalogue.h"
 #include "subject/subject_screen.h"
 #include "subject/subject_state.h"
+#include "test_main.h"
 #include "test_services.h"
 
 #include <QAccessible>
@@ -444,7 +445,7 @@ void SubjectScreenTest::redrawWithoutChange_reusesDocuments() {
 
 int runSubjectScreenTests(int argc, char** argv) {
     SubjectScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return lumio::test::exec(test, argc, argv);
 }
 
 #include "subject_screen_test.moc"

@@ -1,5 +1,6 @@
 #include "subject/subject_catalogue.h"
 #include "subject/subject_state.h"
+#include "test_main.h"
 #include "test_services.h"
 
 #include <QSignalSpy>
@@ -371,7 +372,7 @@ void SubjectStateTest::dispose_stopsClipboardWatchAndPlayer() {
 
 int runSubjectStateTests(int argc, char** argv) {
     SubjectStateTest test;
-    return QTest::qExec(&test, argc, argv);
+    return lumio::test::exec(test, argc, argv);
 }
 
 #include "subject_state_test.moc"

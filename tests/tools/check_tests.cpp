@@ -4,8 +4,10 @@
 #include "key_lines.h"
 #include "library_check.h"
 #include "mp3_probe.h"
+#include "test_main.h"
 #include "utf8_check.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -234,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CheckTests)
+LUMIO_TEST_MAIN(QCoreApplication, CheckTests)
 #include "check_tests.moc"
