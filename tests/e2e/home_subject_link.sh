@@ -8,18 +8,15 @@ e2e_wait_window
 home=$(e2e_shot home)
 e2e_not_blank "$home" || e2e_fail "the home page is blank"
 # The fixture's first line, 50 px below the top plus the 16 px inset, is one long link.
-e2e_click 300 84
-sleep 0.3
-dimmed=$(e2e_shot dimmed)
 before=$(e2e_mean "$home")
-during=$(e2e_mean "$dimmed")
-awk -v a="$before" -v b="$during" 'BEGIN { exit !(b < a * 0.75) }' ||
-    e2e_fail "the window was not dimmed by the loading dialog ($before -> $during)"
-sleep 1.5
-subject=$(e2e_shot subject)
-after=$(e2e_mean "$subject")
-awk -v a="$before" -v c="$after" 'BEGIN { exit !(c > a * 0.75) }' ||
-    e2e_fail "the loading dialog did not close ($before -> $after)"
-e2e_differ "$home" "$subject" || e2e_fail "the subject screen did not open"
+dimmed_now() {
+    local during
+    during=$(e2e_mean "$(e2e_shot dimmed)")
+    awk -v a="$before" -v b="$during" 'BEGIN { exit !(b < a * 0.75) }'
+}
+e2e_click 300 84
+e2e_until 10 dimmed_now || e2e_fail "the window was not dimmed by the loading dialog"
+# Bright again and changed: the dialog has closed over the subject screen.
+subject=$(e2e_wait_screen "$home" subject) || exit 1
 e2e_alive || e2e_fail "lumio exited"
 e2e_pass "the subject link showed the countdown, then the subject screen"

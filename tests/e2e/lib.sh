@@ -21,8 +21,9 @@
 #       Starts app/lumio in the background with stderr in $E2E_STDERR and stdout in
 #       $E2E_STDOUT; its pid is $E2E_PID.
 #   e2e_wait_window [SECONDS]
-#       Waits until a window titled "Lumio" is mapped (default 20 s) and sets $E2E_WINDOW;
-#       fails when the application exits first or the time runs out.
+#       Waits until a window titled "Lumio" is mapped and its first frame is on the screen
+#       (not one flat colour), default 20 s, and sets $E2E_WINDOW; fails when the
+#       application exits first or the time runs out.
 #   e2e_wait_exit [SECONDS]
 #       Waits for the application to exit and sets $E2E_STATUS to its exit status.
 #   e2e_window_is_mapped
@@ -40,6 +41,18 @@
 #   e2e_differ A B           succeeds when two screenshots differ noticeably
 #   e2e_until SECONDS CMD... runs CMD every tenth of a second until it succeeds; fails
 #                            (status 1) when SECONDS pass first
+#   e2e_wait_log REGEX [SECONDS]
+#       Waits until the application's stderr has a line matching REGEX (default 15 s).
+#   e2e_wait_change REF NAME [SECONDS]
+#       Takes screenshots until one differs noticeably from REF and the screen then holds
+#       still (two shots in a row alike); keeps it as NAME.png and prints its path.
+#   e2e_wait_screen REF NAME [SECONDS]
+#       The same, and the screen is as bright as REF again: what a route or a search shows
+#       once the dimming loading dialog has closed.
+#   e2e_wait_clipboard_change TEXT [SECONDS]
+#       Waits until the CLIPBOARD holds something other than TEXT.
+#   e2e_holds REF SECONDS    the screen stays as REF for SECONDS: the observation an absence
+#                            needs ("nothing opens"); fails at the first noticeable change
 #   e2e_fail MESSAGE         prints MESSAGE and the application's stderr, then exits 1
 #   e2e_pass MESSAGE         prints MESSAGE and exits 0
 #
@@ -166,9 +179,7 @@ e2e_wait_window() {
     local seconds=${1:-20} i
     for i in $(seq $((seconds * 10))); do
         E2E_WINDOW=$(xdotool search --onlyvisible --name '^Lumio$' 2>/dev/null | head -n1)
-        if [ -n "$E2E_WINDOW" ]; then
-            # Give the first frame time to reach the screen.
-            sleep 0.5
+        if [ -n "$E2E_WINDOW" ] && e2e_not_blank "$(e2e_shot first-frame)"; then
             return 0
         fi
         e2e_alive || e2e_fail "lumio exited before showing its window"
@@ -231,4 +242,71 @@ e2e_differ() {
     # The share of pixels that differ by more than a little.
     changed=$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1)
     awk -v c="${changed%% *}" 'BEGIN { exit !(c > 400) }'
+}
+
+# Both screenshots alike, pixel for pixel.
+e2e_alike() {
+    local changed
+    changed=$(compare -metric AE "$1" "$2" null: 2>&1)
+    [ "${changed%% *}" = 0 ]
+}
+
+e2e_wait_log() {
+    local regex=$1 seconds=${2:-15}
+    e2e_until "$seconds" grep -qE "$regex" "$E2E_STDERR" ||
+        e2e_fail "no line matching '$regex' within $seconds s"
+}
+
+# e2e_wait_change and e2e_wait_screen: BRIGHT is 1 when the screen must also be as bright
+# as REF again.
+e2e_wait_settled() {
+    local ref=$1 name=$2 seconds=$3 bright=$4 previous="" shot i n=0
+    local least
+    least=$(awk -v m="$(e2e_mean "$ref")" 'BEGIN { print m * 0.75 }')
+    for i in $(seq $((seconds * 5))); do
+        n=$((n + 1))
+        shot=$(e2e_shot "$name-$n")
+        if e2e_differ "$ref" "$shot" &&
+            { [ "$bright" = 0 ] || awk -v m="$(e2e_mean "$shot")" -v l="$least" 'BEGIN { exit !(m >= l) }'; }; then
+            if [ -n "$previous" ] && e2e_alike "$previous" "$shot"; then
+                mv "$shot" "$E2E_DIR/$name.png"
+                echo "$E2E_DIR/$name.png"
+                return 0
+            fi
+            previous=$shot
+        else
+            previous=""
+        fi
+        e2e_alive || e2e_fail "lumio exited while waiting for $name"
+        sleep 0.1
+    done
+    e2e_fail "the screen did not change from $(basename "$ref") and settle as $name within $seconds s"
+}
+
+e2e_wait_change() {
+    e2e_wait_settled "$1" "$2" "${3:-15}" 0
+}
+
+e2e_wait_screen() {
+    e2e_wait_settled "$1" "$2" "${3:-15}" 1
+}
+
+e2e_wait_clipboard_change() {
+    local before=$1 seconds=${2:-15}
+    e2e_until "$seconds" e2e_clipboard_is_not "$before" ||
+        e2e_fail "the clipboard still held '$before' after $seconds s"
+}
+
+e2e_clipboard_is_not() {
+    [ "$(e2e_clipboard)" != "$1" ]
+}
+
+e2e_holds() {
+    local ref=$1 seconds=$2 i shot
+    for i in $(seq $((seconds * 5))); do
+        shot=$(e2e_shot holds)
+        e2e_differ "$ref" "$shot" && return 1
+        sleep 0.2
+    done
+    return 0
 }

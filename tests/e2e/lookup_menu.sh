@@ -15,15 +15,15 @@ OPENED=$E2E_OPENED
 e2e_set_clipboard "before"
 e2e_start
 e2e_wait_window
+home=$(e2e_shot home)
 e2e_click 120 80
-sleep 2.5
-subject=$(e2e_shot subject)
+subject=$(e2e_wait_screen "$home" subject) || exit 1
+# The clip reading after the first frame is the last thing the opening starts.
+e2e_wait_log '^lumio: (Audio preloaded|Error loading audio file): '
 
 e2e_set_clipboard $'deux\nmots'
 # The watch looks once a second.
-sleep 2
-menu=$(e2e_shot menu)
-e2e_differ "$subject" "$menu" || e2e_fail "no menu opened for the copied words"
+menu=$(e2e_wait_change "$subject" menu) || exit 1
 
 # The menu holds the keyboard: the first entry is "Search".
 e2e_key Down Return
@@ -36,14 +36,10 @@ expected="https://www.bing.com/search?q=deux%20mots"
 actual=$(head -n1 "$OPENED")
 [ "$actual" = "$expected" ] || e2e_fail "xdg-open got '$actual', expected '$expected'"
 
-sleep 0.5
-closed=$(e2e_shot closed)
-e2e_differ "$menu" "$closed" || e2e_fail "the menu stayed open after the choice"
+closed=$(e2e_wait_change "$menu" closed) || exit 1
 
-# The same words again open nothing more.
+# The same words again open nothing more: the screen holds for two looks of the watch.
 e2e_set_clipboard $'deux  mots'
-sleep 2
-again=$(e2e_shot again)
-e2e_differ "$closed" "$again" && e2e_fail "the same words opened the menu again"
+e2e_holds "$closed" 3 || e2e_fail "the same words opened the menu again"
 e2e_alive || e2e_fail "lumio exited"
 e2e_pass "copying opened the look-up menu and Search reached the system opener"

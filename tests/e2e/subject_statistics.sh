@@ -20,30 +20,29 @@ BACK_Y=81
 e2e_set_clipboard "before"
 home=$(e2e_shot home)
 e2e_click 120 80
-sleep 2
-subject=$(e2e_shot subject)
-e2e_differ "$home" "$subject" || e2e_fail "the subject screen did not open"
+subject=$(e2e_wait_screen "$home" subject) || exit 1
 # A subject screen reads its clips right after its first frame.
-grep -qE '^lumio: (Audio preloaded|Error loading audio file): ' "$E2E_STDERR" ||
+e2e_until 15 grep -qE '^lumio: (Audio preloaded|Error loading audio file): ' "$E2E_STDERR" ||
     e2e_fail "the subject screen did not read its clips after its first frame"
 
+# Searches for $1 from the screen in $2 and prints the screenshot of what it shows then.
 search() {
+    local before=$2 field
     e2e_click "$COLUMN_X" "$SEARCH_Y"
-    sleep 0.7
+    field=$(e2e_wait_change "$before" "field-$1") || exit 1
     # The field keeps the last query: replace it.
     e2e_key ctrl+a
     e2e_type "$1"
     e2e_key Return
     # The loading dialog stands for one second before the search runs.
-    sleep 2
+    e2e_wait_screen "$field" "found-$1"
 }
-search "Weather"
-panel=$(e2e_shot panel)
+panel=$(search "Weather" "$subject") || exit 1
 e2e_not_blank "$panel" || e2e_fail "blank screen after the search"
-search "zebra"
+search "zebra" "$panel" >/dev/null
 
 e2e_click "$COLUMN_X" "$BACK_Y"
-sleep 1
+e2e_wait_clipboard_change "before"
 
 # Byte for byte, each entry ending in a line feed.
 printf -- '- Weather:\n  \xe2\x86\x99\xef\xb8\x8fPph: 1}, 2}\n  \xe2\x86\x98\xef\xb8\x8fPph: 6}\n- zebra:\n  \xe2\x9d\x8c\n' \

@@ -15,26 +15,29 @@ SEARCH_X=903
 SEARCH_Y=31
 BACK_Y=81
 
+home=$(e2e_shot home)
 e2e_click 90 80
-sleep 2
+screen=$(e2e_wait_screen "$home" test-screen) || exit 1
 
+# Answers $1 from the screen in $2 and prints the screenshot of what it shows then.
 answer() {
+    local before=$2 field
     e2e_click "$SEARCH_X" "$SEARCH_Y"
-    sleep 0.7
+    field=$(e2e_wait_change "$before" "field-$1") || exit 1
     # The field keeps the last query: replace it.
     e2e_key ctrl+a
     e2e_type "$1"
     e2e_key Return
     # The loading dialog stands for one second before the search runs.
-    sleep 2
+    e2e_wait_screen "$field" "answered-$1"
 }
-answer "Paris"
-answer "zebra"
-answer "rome"
+shown=$(answer "Paris" "$screen") || exit 1
+shown=$(answer "zebra" "$shown") || exit 1
+answer "rome" "$shown" >/dev/null
 
 e2e_set_clipboard "something copied before"
 e2e_click "$SEARCH_X" "$BACK_Y"
-sleep 1
+e2e_wait_clipboard_change "something copied before"
 
 got=$E2E_DIR/report.txt
 e2e_clipboard >"$got"
