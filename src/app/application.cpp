@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
 #include <future>
 
 namespace lumio {
@@ -28,8 +29,11 @@ bool Application::start(ScreenTable& screens, AudioBackendFactory audio) {
     assetDir_ = FileAssetReader::locateAssetDir(QCoreApplication::applicationDirPath());
     assets_ = std::make_unique<FileAssetReader>(assetDir_);
 
-    // The background decodes beside everything else from here on.
-    background_.load(*assets_, backgroundAsset(), MainWindow::kDefaultSize);
+    // The background decodes beside everything else from here on, for the pixels of the
+    // screen the window opens on.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    background_.load(*assets_, backgroundAsset(), MainWindow::kDefaultSize,
+                     screen ? screen->devicePixelRatio() : 1.0);
     // Reading every text and filling the font database are the slowest steps before the
     // window, and independent: they run side by side. Nothing else touches the repository
     // or the reader until the reading is done.

@@ -21,17 +21,31 @@ QImage scaledCover(const QImage& image, const QSize& size) {
 
 } // namespace
 
-void CoverImage::load(AssetReader& assets, const QString& path, const QSize& expectedSize) {
-    auto bytes = assets.readBytes(path);
+QString highDensityAsset(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (dot <= slash + 1)
+        return path + QStringLiteral("@2x");
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+void CoverImage::load(AssetReader& assets, const QString& path, const QSize& expectedSize,
+                      qreal devicePixelRatio) {
+    auto bytes = devicePixelRatio > 1.0 ? assets.readBytes(highDensityAsset(path))
+                                        : Read<QByteArray>::failure(QString());
+    if (!bytes.ok())
+        bytes = assets.readBytes(path);
     if (!bytes.ok())
         return;
     // Only QImage is touched off the interface thread; it is safe to decode and scale there.
-    pending_ = std::async(std::launch::async, [data = std::move(*bytes.value), expectedSize] {
-        Decoded decoded;
-        decoded.image = QImage::fromData(data);
-        decoded.cover = scaledCover(decoded.image, expectedSize);
-        return decoded;
-    });
+    pending_ = std::async(
+        std::launch::async, [data = std::move(*bytes.value), expectedSize, devicePixelRatio] {
+            Decoded decoded;
+            decoded.image = QImage::fromData(data);
+            decoded.cover = scaledCover(decoded.image, expectedSize * devicePixelRatio);
+            decoded.cover.setDevicePixelRatio(devicePixelRatio);
+            return decoded;
+        });
 }
 
 void CoverImage::settle() {

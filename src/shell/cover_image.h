@@ -13,6 +13,9 @@ inline QString backgroundAsset() {
     return QStringLiteral("assets/div/bgr.png");
 }
 
+// The same picture drawn at twice the size, for dense screens: "bgr.png" -> "bgr@2x.png".
+QString highDensityAsset(const QString& path);
+
 // A background picture that covers an area. Decoding a large picture is the slowest step
 // of showing the first screen, so it runs beside the interface thread from the moment it is
 // loaded, together with the copy for the area's expected size; the first paint takes it.
@@ -24,7 +27,11 @@ public:
     CoverImage& operator=(const CoverImage&) = delete;
 
     // Reads the asset now and decodes it in the background; a failed read leaves no image.
-    void load(AssetReader& assets, const QString& path, const QSize& expectedSize);
+    // On a dense screen (`devicePixelRatio` above 1) it reads the picture drawn for one
+    // where there is one, since a picture scaled up is blurred; `expectedSize` is in
+    // logical pixels.
+    void load(AssetReader& assets, const QString& path, const QSize& expectedSize,
+              qreal devicePixelRatio = 1.0);
 
     // The picture scaled to cover `size` logical pixels at `devicePixelRatio` (centred, cut
     // off where the proportions differ), to be drawn at the area's top left; null when there

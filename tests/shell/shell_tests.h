@@ -58,6 +58,8 @@ private slots:
     void outlinedButton_takesItsStyle();
     void coverSource_data();
     void coverSource();
+    void coverImage_decodesForTheScreensPixels_data();
+    void coverImage_decodesForTheScreensPixels();
     void theme_registersTheEmojiFamily();
     void progressRing_turnsOnlyWhileShown();
 };

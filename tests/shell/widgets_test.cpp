@@ -1,14 +1,18 @@
 #include "app/app_theme.h"
 #include "controls/outlined_button.h"
 #include "controls/progress_ring.h"
+#include "fakes.h"
 #include "manual_scheduler.h"
 #include "shell/cover_background.h"
+#include "shell/cover_image.h"
 #include "shell/theme.h"
 #include "shell_tests.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QTest>
 
 using lumio::CustomOutlinedButton;
@@ -66,6 +70,55 @@ void WidgetsTest::coverSource() {
     QFETCH(QSize, area);
     QFETCH(QRectF, source);
     QCOMPARE(lumio::coverSource(image, area), source);
+}
+
+namespace {
+
+QByteArray pngOf(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+void WidgetsTest::coverImage_decodesForTheScreensPixels_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("hasDenseCopy");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QColor>("drawnFrom");
+    // The window's picture is 40 x 25 logical pixels; the plain copy is red, the one drawn
+    // for dense screens blue.
+    QTest::newRow("100 %: the plain picture") << 1.0 << true << QSize(40, 25) << QColor(Qt::red);
+    QTest::newRow("200 %: the dense one, at the device size")
+        << 2.0 << true << QSize(80, 50) << QColor(Qt::blue);
+    QTest::newRow("150 %: the dense one, scaled down")
+        << 1.5 << true << QSize(60, 38) << QColor(Qt::blue);
+    QTest::newRow("200 % without a dense copy: the plain one, scaled up")
+        << 2.0 << false << QSize(80, 50) << QColor(Qt::red);
+}
+
+void WidgetsTest::coverImage_decodesForTheScreensPixels() {
+    QFETCH(qreal, ratio);
+    QFETCH(bool, hasDenseCopy);
+    QFETCH(QSize, pixels);
+    QFETCH(QColor, drawnFrom);
+    QCOMPARE(lumio::highDensityAsset(QStringLiteral("assets/div/bgr.png")),
+             QStringLiteral("assets/div/bgr@2x.png"));
+    lumio::test::FakeAssetReader assets;
+    assets.setBytes(QStringLiteral("assets/div/bgr.png"), pngOf({40, 25}, Qt::red));
+    if (hasDenseCopy)
+        assets.setBytes(QStringLiteral("assets/div/bgr@2x.png"), pngOf({80, 50}, Qt::blue));
+    lumio::CoverImage cover;
+    cover.load(assets, QStringLiteral("assets/div/bgr.png"), {40, 25}, ratio);
+    const QImage& image = cover.coverFor({40, 25}, ratio);
+    QCOMPARE(image.size(), pixels);
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.pixelColor(pixels.width() / 2, pixels.height() / 2), drawnFrom);
 }
 
 void WidgetsTest::theme_registersTheEmojiFamily() {
