@@ -9,6 +9,10 @@
 #       (the server picks it; DISPLAY_NUMBER is only a name for the logs) with a screen of
 #       $E2E_SCREEN (default 1280x800x24) and exports DISPLAY. Everything started here is stopped by its
 #       pid when the script exits, whatever the outcome.
+#   e2e_display SCREEN
+#       Starts one more Xvfb, with a screen of SCREEN (1280x800x24), on a free display and
+#       exports DISPLAY (e2e_init calls it), for a script that compares runs on screens
+#       of different sizes.
 #   e2e_scratch LUMIO ASSETS
 #       Only the scratch folder and the clean-up, for a script that starts a display server
 #       of another kind itself (e2e_init calls it).
@@ -35,7 +39,8 @@
 #   e2e_set_clipboard TEXT   puts TEXT on the CLIPBOARD selection
 #   e2e_stand_in_opener      puts first on PATH a stand-in xdg-open that, instead of starting
 #                            a browser, adds each address it is given to $E2E_OPENED
-#   e2e_shot NAME            screenshot of the whole display to $E2E_DIR/NAME.png; prints the path
+#   e2e_shot NAME            screenshot of the whole display to $E2E_DIR/NAME.png (or to
+#                            NAME itself when it has an extension); prints the path
 #   e2e_not_blank PNG        succeeds when the image is not one flat colour
 #   e2e_mean PNG             prints the image's mean brightness (0 to 1)
 #   e2e_differ A B           succeeds when two screenshots differ noticeably
@@ -109,15 +114,20 @@ e2e_init() {
         command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
     done
     e2e_scratch "$2" "$3"
+    e2e_display "${E2E_SCREEN:-1280x800x24}" || e2e_fail "Xvfb did not start (display for $number)"
+}
+
+e2e_display() {
     # Xvfb writes the display number it took to the descriptor once it accepts clients.
-    local fifo=$E2E_DIR/displayfd
+    local fifo
+    fifo=$(mktemp -u "$E2E_DIR/displayfd.XXXXXX")
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp \
-        3>"$fifo" >"$E2E_DIR/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$fifo" >>"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     local taken=""
     read -r -t 30 taken <"$fifo" || true
-    [ -n "$taken" ] || e2e_fail "Xvfb did not start (display for $number)"
+    rm -f "$fifo"
+    [ -n "$taken" ] || return 1
     export DISPLAY=":$taken"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
@@ -222,7 +232,9 @@ e2e_set_clipboard() {
 }
 
 e2e_shot() {
-    local file=$E2E_DIR/$1.png
+    # A name with an extension picks the format: a .ppm is written many times faster.
+    local file=$E2E_DIR/$1
+    [[ $1 == *.* ]] || file=$file.png
     import -window root "$file" 2>/dev/null || e2e_fail "screenshot failed"
     echo "$file"
 }
