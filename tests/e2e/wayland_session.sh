@@ -77,7 +77,11 @@ grep -q "^Icon=$entry\$" "$(dirname "$0")/../../packaging/$entry.desktop" ||
     e2e_fail "the desktop entry's icon is not $entry"
 
 # The first frame is up once the output is no longer one flat colour.
-e2e_until 20 e2e_not_blank "$(wl_shot home)" || e2e_fail "the window shows nothing"
+# A new picture at every try: the first ones may come before the window's first frame.
+home_drawn() {
+    e2e_not_blank "$(wl_shot home)"
+}
+e2e_until 20 home_drawn || e2e_fail "the window shows nothing"
 home=$E2E_DIR/home.png
 
 # The fixture's first line is one long link; after "3, 2, 1..." the subject screen opens
