@@ -23,6 +23,7 @@ struct Container {
     QTextFrame* frame = nullptr; // a shown quote's panel
     double indent = 0;           // left edge of the text inside, within the current frame
     double objectIndent = 0;     // horizontal space all containers take from the text width
+    double frameLeft = 0;        // left edge of the current frame's text, in the document
     int next = 1;                // list: number of the next item
     bool ordered = false;
     int firstPos = -1; // item: where its first block begins
@@ -36,7 +37,7 @@ struct Marker {
 // Walks the parse tree once, appending each block to the document as it closes.
 class Builder final : public MarkdownVisitor {
 public:
-    Builder(const StyleSheet& sheet, AssetReader* assets, double width);
+    Builder(const StyleSheet& sheet, AssetReader* assets, double width, double markerRoom);
     void enter(const MarkdownNode& node) override;
     void exit(const MarkdownNode& node) override;
     BuiltDocument finish();
@@ -72,10 +73,13 @@ private:
     const Container* top() const { return containers_.empty() ? nullptr : &containers_.back(); }
     double indent() const { return top() ? top()->indent : 0; }
     double objectIndent() const { return top() ? top()->objectIndent : 0; }
+    double frameLeft() const { return top() ? top()->frameLeft : 0; }
+    double listIndent(const MarkdownNode& list) const;
     TextStyle running(const TextStyle& style) const { return style.over(sheet_.base); }
 
     const StyleSheet& sheet_;
     AssetReader* assets_;
+    double markerRoom_; // how far left of the text a list number may reach
     BuiltDocument out_;
     QTextDocument* doc_;
     QTextFrame* root_;

@@ -8,6 +8,7 @@
 
 #include <QTextBlock>
 #include <QUrl>
+#include <cmath>
 
 namespace lumio::detail {
 
@@ -17,8 +18,10 @@ void Builder::enterQuote() {
     c.shown = shownDepth_ < kMaxNesting;
     c.indent = indent();
     c.objectIndent = objectIndent();
+    c.frameLeft = frameLeft();
     if (c.shown) {
         ++shownDepth_;
+        c.frameLeft += indent() + sheet_.quoteInset;
         collapseFreshBlock();
         // Markers waiting for the item's first block move into the panel's coordinates.
         for (Marker& m : pendingMarkers_)
@@ -56,19 +59,30 @@ void Builder::enterList(const MarkdownNode& node) {
     c.shown = shownDepth_ < kMaxNesting;
     c.ordered = node.ordered;
     c.next = node.start;
+    c.frameLeft = frameLeft();
     double space = 0;
     if (c.shown) {
         ++shownDepth_;
-        // Wide numbers get the room they need in front of the item text.
-        const QString widest = node.ordered
-                                   ? QString::number(qMax(node.start, 88)) + QLatin1Char('.')
-                                   : QStringLiteral("\u2022");
-        space =
-            qMax(sheet_.listIndent, markerMetrics_.horizontalAdvance(widest) + sheet_.markerGap);
+        space = listIndent(node);
     }
     c.indent = indent() + space;
     c.objectIndent = objectIndent() + space;
     containers_.push_back(c);
+}
+
+// Numbered items stand at the bullets' indent, each number right-aligned before the text.
+// A number whose ink would reach further left than the text beside the list leaves room
+// for (the indent around it and the pane's inset) widens its list's indent by what is
+// missing: a number is never clipped.
+double Builder::listIndent(const MarkdownNode& list) const {
+    const QString widest =
+        list.ordered
+            ? QString::number(qint64(list.start) + qMax(0, list.items - 1)) + QLatin1Char('.')
+            : QStringLiteral("\u2022");
+    const double reach = markerMetrics_.horizontalAdvance(widest) + sheet_.markerGap -
+                         markerMetrics_.boundingRect(widest).left();
+    const double room = markerRoom_ + frameLeft() + indent();
+    return qMax(sheet_.listIndent, std::ceil(reach - room));
 }
 
 void Builder::enterItem(const MarkdownNode& node) {
@@ -77,6 +91,7 @@ void Builder::enterItem(const MarkdownNode& node) {
     c.kind = NodeKind::Item;
     c.indent = indent();
     c.objectIndent = objectIndent();
+    c.frameLeft = frameLeft();
     c.shown = list && list->shown;
     if (c.shown) {
         QString text;
@@ -96,6 +111,7 @@ void Builder::enterItem(const MarkdownNode& node) {
 void Builder::enterFootnote() {
     Container c;
     c.kind = NodeKind::FootnoteDefinition;
+    c.frameLeft = frameLeft();
     const double space =
         qMax(sheet_.listIndent,
              markerMetrics_.horizontalAdvance(QStringLiteral("88.")) + sheet_.markerGap);

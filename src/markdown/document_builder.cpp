@@ -13,9 +13,10 @@ namespace lumio {
 
 namespace detail {
 
-Builder::Builder(const StyleSheet& sheet, AssetReader* assets, double width)
+Builder::Builder(const StyleSheet& sheet, AssetReader* assets, double width, double markerRoom)
     : sheet_(sheet)
     , assets_(assets)
+    , markerRoom_(markerRoom)
     , markerMetrics_(styleFont(sheet.listMarker.over(sheet.base))) {
     out_.document = std::make_unique<AssetDocument>(assets);
     doc_ = out_.document.get();
@@ -320,8 +321,8 @@ QString shownPart(const QString& markdown) {
 }
 
 BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, AssetReader* assets,
-                            double width) {
-    detail::Builder builder(sheet, assets, width);
+                            double width, double markerRoom) {
+    detail::Builder builder(sheet, assets, width, markerRoom);
     walkMarkdown(shownPart(markdown), builder);
     return builder.finish();
 }

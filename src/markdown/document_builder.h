@@ -33,6 +33,7 @@ inline constexpr int kMaxTableCells = 10000;
 
 // Builds the document that shows `markdown` in `sheet`, laid out once at `width` when it is
 // positive. Images are read from `assets`; without one, an image shows its alternative text.
+// List numbers may reach `markerRoom` (the pane's left inset) left of the text, never further.
 // Qt's text layout cannot lay out a document taller than about 8.4 million pixels, which a
 // few megabytes of short paragraphs reach in a narrow pane. A text is shown up to a break
 // between blocks near this many rows (line ends, and long lines counted by their length),
@@ -42,6 +43,6 @@ inline constexpr qsizetype kShownRows = 200'000;
 QString shownPart(const QString& markdown);
 
 BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, AssetReader* assets,
-                            double width = -1);
+                            double width = -1, double markerRoom = 0);
 
 } // namespace lumio

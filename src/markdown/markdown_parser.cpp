@@ -109,6 +109,8 @@ void describe(cmark_node* node, MarkdownNode& out) {
         out.ordered = cmark_node_get_list_type(node) == CMARK_ORDERED_LIST;
         out.start = cmark_node_get_list_start(node);
         out.tight = cmark_node_get_list_tight(node) != 0;
+        for (cmark_node* item = cmark_node_first_child(node); item; item = cmark_node_next(item))
+            ++out.items;
         break;
     case NodeKind::Item: {
         const char* type = cmark_node_get_type_string(node);

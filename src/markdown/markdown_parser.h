@@ -44,6 +44,7 @@ struct MarkdownNode {
     int level = 0; // heading level 1..6
     bool ordered = false;
     int start = 1; // first number of an ordered list
+    int items = 0; // list: how many items it holds
     bool tight = false;
     int task = -1;         // list item: -1 no box, 0 empty, 1 ticked
     bool header = false;   // table row: the header row

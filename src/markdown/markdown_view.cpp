@@ -49,7 +49,13 @@ void MarkdownView::setMarkdown(const QString& renderedText, const StyleSheet& sh
 void MarkdownView::setInsets(const QMargins& insets) {
     if (insets == insets_)
         return;
+    // List numbers are placed for the room the left inset leaves them.
+    const bool markersMove = insets.left() != insets_.left() && !built_.markerBlocks.empty();
     insets_ = insets;
+    if (markersMove) {
+        rebuild();
+        return;
+    }
     relayout();
     viewport()->update();
 }
@@ -103,7 +109,7 @@ void MarkdownView::rebuild() {
     // starts a window height down), and then the bar's showing re-wraps nothing. A short
     // text is laid out once more, at the whole width, before anything is painted.
     const double width = layoutWidth(verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
-    built_ = buildDocument(text_, sheet_, assets_, width);
+    built_ = buildDocument(text_, sheet_, assets_, width, insets_.left());
     built_.document->size(); // laid out now, not on first paint
     ++rebuilds_;
     ++relayouts_;

@@ -2,10 +2,14 @@
 #include "markdown/document_plain_text.h"
 #include "markdown/document_properties.h"
 #include "markdown/selection_units.h"
+#include "markdown/text_format.h"
 #include "suites.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 using namespace lumio;
@@ -35,6 +39,8 @@ private slots:
     void linkTarget_isEncodedDestination_data();
     void linkTarget_isEncodedDestination();
     void listItems_carryTheirMarkers();
+    void numberedItems_lineUpWithBullets_data();
+    void numberedItems_lineUpWithBullets();
     void footnotes_showNumberedMarks();
     void selectionUnit_isBlockItemOrCell();
     void clampToUnit_keepsSelectionInsideItsBlock();
@@ -122,6 +128,66 @@ void BuilderTests::listItems_carryTheirMarkers() {
     QCOMPARE(indents.size(), 2);
     QVERIFY(indents[0].toDouble() < indents[1].toDouble());
     QCOMPARE(documentPlainText(doc).split(u'\n').first(), QStringLiteral("3. three"));
+}
+
+void BuilderTests::numberedItems_lineUpWithBullets_data() {
+    QTest::addColumn<bool>("home");
+    QTest::addColumn<double>("room"); // the pane's left inset
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("item"); // the item whose number is widest
+    // Where its text begins when the number fits the bullets' indent; 0 where it does not.
+    QTest::addColumn<double>("textAt");
+    const QString bullets = QStringLiteral("- bullet\n\nText.\n\n");
+    QString hundred = bullets;
+    for (int i = 1; i <= 100; ++i)
+        hundred += QStringLiteral("1. item %1\n").arg(i); // numbered by their order
+    QTest::newRow("home, 1. to 3.") << true << 16.0 << bullets + "1. a\n2. b\n3. last\n"
+                                    << "last" << 24.0;
+    // The panel's inset of 8, then the list indent.
+    QTest::newRow("home, in a quote") << true << 16.0 << bullets + "> 1. a\n> 2. last\n"
+                                      << "last" << 32.0;
+    QTest::newRow("home, nested 10.")
+        << true << 16.0 << bullets + "- outer\n\n  10. a\n  11. last\n"
+        << "last" << 48.0;
+    QTest::newRow("home, 10.") << true << 16.0 << bullets + "9. a\n10. last\n"
+                               << "last" << 0.0;
+    QTest::newRow("home, 100.") << true << 16.0 << hundred << "item 100" << 0.0;
+    QTest::newRow("subject, 1. to 3.") << false << 2.0 << bullets + "1. a\n2. b\n3. last\n"
+                                       << "last" << 0.0;
+    QTest::newRow("subject, 100.") << false << 2.0 << hundred << "item 100" << 0.0;
+}
+
+void BuilderTests::numberedItems_lineUpWithBullets() {
+    QFETCH(bool, home);
+    QFETCH(double, room);
+    QFETCH(QString, markdown);
+    QFETCH(QString, item);
+    QFETCH(double, textAt);
+    const StyleSheet sheet = home ? StyleSheet::home() : StyleSheet::subject(20);
+    const BuiltDocument built = buildDocument(markdown, sheet, nullptr, 600, room);
+    const QTextDocument& doc = *built.document;
+    const auto textLeft = [&](const QTextBlock& block) {
+        return doc.documentLayout()->blockBoundingRect(block).left() +
+               block.layout()->lineAt(0).x();
+    };
+    const QTextBlock bullet = test::blockWith(doc, "bullet");
+    const QTextBlock numbered = test::blockWith(doc, item);
+    QCOMPARE(textLeft(bullet), sheet.listIndent);
+    // The number stands 4 px before the item text...
+    const QString number = markersOf(numbered).constLast();
+    const QFontMetricsF metrics(styleFont(sheet.listMarker.over(sheet.base)));
+    const double inkLeft = textLeft(numbered) - sheet.markerGap -
+                           metrics.horizontalAdvance(number) + metrics.boundingRect(number).left();
+    // ...and may reach into the inset, never beyond it.
+    QVERIFY2(inkLeft >= -room,
+             qPrintable(QStringLiteral("%1 starts at %2").arg(number).arg(inkLeft)));
+    if (textAt > 0) {
+        QCOMPARE(textLeft(numbered), textAt);
+    } else {
+        // Moved right only as far as the number needs.
+        QVERIFY2(inkLeft < -room + 1,
+                 qPrintable(QStringLiteral("%1 starts at %2").arg(number).arg(inkLeft)));
+    }
 }
 
 void BuilderTests::footnotes_showNumberedMarks() {

@@ -129,7 +129,7 @@ int main(int argc, char* argv[]) {
     const QString shown = lumio::renderedText(markdown, {}, options->style == u"subject");
     lumio::BuiltDocument built =
         lumio::buildDocument(shown, sheet, options->style == u"home" ? nullptr : &assets,
-                             qMax(1, options->width - 2 * sheet.contentInset));
+                             qMax(1, options->width - 2 * sheet.contentInset), sheet.contentInset);
     if (!options->png.isEmpty() && !writePng(built, sheet, options->width, options->png))
         return fail(QStringLiteral("cannot write ") + options->png);
     if (options->text) {
