@@ -1,3 +1,4 @@
+#include "audio_monitor.h"
 #include "audio_pulse_daemon.h"
 #include "bench/support/comparison.h"
 #include "platform/clock.h"
@@ -16,9 +17,7 @@
 #include "shell/services.h"
 #include "shell/settings.h"
 
-#include <QAudioDevice>
 #include <QAudioSink>
-#include <QAudioSource>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,60 +41,6 @@
 using namespace lumio;
 
 namespace {
-
-// Hears what the null sink plays, as a microphone on its monitor would.
-class Monitor final {
-public:
-    Monitor() {
-        QAudioDevice monitor;
-        for (const QAudioDevice& d : QMediaDevices::audioInputs()) {
-            if (d.id() == PulseDaemon::monitorSource().toUtf8())
-                monitor = d;
-        }
-        QAudioFormat format;
-        format.setSampleRate(44100);
-        format.setChannelCount(2);
-        format.setSampleFormat(QAudioFormat::Int16);
-        source_ = std::make_unique<QAudioSource>(monitor, format);
-        source_->setBufferSize(format.bytesForDuration(5000));
-        device_ = source_->start();
-    }
-    bool ok() const { return device_ != nullptr; }
-
-    // Spins the event loop until a sample louder than the noise floor arrives.
-    bool waitForSound(int timeoutMs) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < timeoutMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            if (loud(device_->readAll()))
-                return true;
-        }
-        return false;
-    }
-    // Spins until `quietMs` have passed without sound.
-    void waitForSilence(int quietMs) {
-        QElapsedTimer quiet;
-        quiet.start();
-        while (quiet.elapsed() < quietMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            if (loud(device_->readAll()))
-                quiet.restart();
-        }
-    }
-
-private:
-    static bool loud(const QByteArray& pcm) {
-        const auto* s = reinterpret_cast<const qint16*>(pcm.constData());
-        for (qsizetype i = 0; i < pcm.size() / 2; ++i) {
-            if (std::abs(s[i]) > 500)
-                return true;
-        }
-        return false;
-    }
-    std::unique_ptr<QAudioSource> source_;
-    QIODevice* device_ = nullptr;
-};
 
 QByteArray toneClip() {
     QFile f(QStringLiteral(LUMIO_AUDIO_FIXTURES "/tone.mp3"));
@@ -145,7 +90,7 @@ QString assetRoot() {
     return clipFolder()->path() + QStringLiteral("/assets");
 }
 
-Monitor* monitor = nullptr;
+AudioMonitor* monitor = nullptr;
 
 // Where the clip's sound begins in its decoded form, after the decoder has dropped the
 // encoder's leading silence.
@@ -187,7 +132,7 @@ struct LumioTap {
             return -1;
         const double heardMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
         player.playPreloadedAudio(clip); // pause
-        monitor->waitForSilence(150);
+        monitor->waitForQuiet(150, 3000);
         return heardMs;
     }
     RealServices real;
@@ -218,7 +163,7 @@ struct QtSinkTap {
             return -1;
         const double heardMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
         sink.stop();
-        monitor->waitForSilence(150);
+        monitor->waitForQuiet(150, 3000);
         return heardMs;
     }
     QByteArray pcm;
@@ -285,7 +230,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QGuiApplication app(argc, argv);
-    Monitor heard;
+    AudioMonitor heard;
     if (!heard.ok()) {
         std::printf("VERDICT audio: the null sink's monitor cannot be recorded\n");
         return 1;

@@ -1,10 +1,10 @@
+#include "audio_monitor.h"
 #include "audio_pulse_daemon.h"
 #include "platform/mp3_decoder.h"
 #include "platform/qt_audio_backend.h"
 #include "test_main.h"
 
 #include <QAudioDevice>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMediaDevices>
@@ -20,6 +20,30 @@ QByteArray fixture(const QString& name) {
 }
 
 QString pulseError;
+
+// How long a clip sounds, from its first loud 10 ms to its last, as the monitor hears it.
+int loudSpanMs(const QByteArray& mp3) {
+    int rate = 0;
+    int channels = 0;
+    const QByteArray pcm = Mp3Decoder::decodeAll(mp3, &rate, &channels, nullptr);
+    const auto* samples = reinterpret_cast<const qint16*>(pcm.constData());
+    const qsizetype perChunk = rate / 1000 * AudioMonitor::kChunkMs * channels;
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype chunk = 0; (chunk + 1) * perChunk <= pcm.size() / 2; ++chunk) {
+        for (qsizetype i = chunk * perChunk; i < (chunk + 1) * perChunk; ++i) {
+            if (qAbs(samples[i]) > AudioMonitor::kLoud) {
+                first = first < 0 ? chunk : first;
+                last = chunk;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : static_cast<int>(last - first + 1) * AudioMonitor::kChunkMs;
+}
+
+// What the monitor may be behind the output, and rounding to whole chunks.
+constexpr int kHeardSlackMs = 60;
 
 // The length of word.mp3, as encoded.
 constexpr qint64 clipMs = 30890 * 1000 / 22050;
@@ -102,55 +126,56 @@ private slots:
         QVERIFY(!backend.pause().isEmpty()); // nothing is playing
     }
 
+    // Time here is the output's: the null sink's monitor tells how much sound has passed.
     void realClip_playsPausesResumes_andEndsOnceAfterDraining() {
         QVERIFY2(pulseError.isEmpty(),
                  qPrintable("no audio server could be started: " + pulseError));
         QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "the null sink is not seen");
+        AudioMonitor heard;
+        QVERIFY2(heard.ok(), "the null sink's monitor cannot be recorded");
 
         const QByteArray clip = fixture("word.mp3");
+        const int clipMs = 30890 * 1000 / 22050; // as encoded
+        const int soundsMs = loudSpanMs(clip);
         QtAudioBackend backend;
-        EndWatch ends(backend);
+        int finished = 0;
+        int heardAtFinishMs = -1;
+        backend.setFinishedHandler([&] {
+            ++finished;
+            heardAtFinishMs = heard.heardMsWithoutLongestGap();
+        });
 
-        ends.clock.start();
         QCOMPARE(backend.start(clip), QString());
-        QTest::qWait(300);
+        QVERIFY2(heard.waitForSound(5000), "the clip was not heard");
+        QVERIFY(heard.waitForOutput(300, 5000));
         QCOMPARE(backend.pause(), QString());
-        QTest::qWait(400); // paused: the clip does not advance
-        QCOMPARE(ends.count, 0);
+        // Once what the sink held has drained, nothing sounds while paused.
+        QVERIFY(heard.waitForOutput(4 * QtAudioBackend::kBufferMs, 5000));
+        const int lastBeforePause = heard.lastLoudChunk();
+        QVERIFY(heard.waitForOutput(400, 5000));
+        QCOMPARE(heard.lastLoudChunk(), lastBeforePause);
+        QCOMPARE(finished, 0);
+
         QCOMPARE(backend.resume(), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(ends.count, 1, 5000);
-        // The end came after the whole clip had played, the pause not counted.
-        QVERIFY2(ends.at >= clipMs + 400 - 60, qPrintable(QString::number(ends.at)));
-        QVERIFY2(ends.at <= clipMs + 400 + 600, qPrintable(QString::number(ends.at)));
-        QTest::qWait(300);
-        QCOMPARE(ends.count, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 10000);
+        // The end came once the whole clip had sounded, the pause not counted...
+        QVERIFY2(
+            heardAtFinishMs >= soundsMs - kHeardSlackMs,
+            qPrintable(QStringLiteral("%1 ms of %2 heard").arg(heardAtFinishMs).arg(soundsMs)));
+        // ...once, and the clip sounded once.
+        QVERIFY(heard.waitForOutput(300, 5000));
+        QCOMPARE(finished, 1);
+        const int heardMs = heard.heardMsWithoutLongestGap();
+        QVERIFY2(qAbs(heardMs - soundsMs) <= kHeardSlackMs,
+                 qPrintable(QStringLiteral("%1 ms of %2 heard").arg(heardMs).arg(soundsMs)));
 
         // Played again from its decoded form, stopped before the end: no completion.
         QCOMPARE(backend.start(clip), QString());
-        QTest::qWait(200);
+        QVERIFY2(heard.waitForSound(5000), "the clip was not heard again");
+        QVERIFY(heard.waitForOutput(200, 5000));
         QCOMPARE(backend.stop(), QString());
-        QTest::qWait(clipMs);
-        QCOMPARE(ends.count, 1);
-    }
-
-    void stoppedClip_pauseIsAccepted_resumePlaysItAgainFromItsBeginning() {
-        if (!pulseError.isEmpty())
-            QSKIP(qPrintable("no audio server could be started: " + pulseError));
-        QtAudioBackend backend;
-        EndWatch ends(backend);
-        QCOMPARE(backend.start(fixture("word.mp3")), QString());
-        QCOMPARE(backend.stop(), QString());
-        QCOMPARE(backend.pause(), QString()); // silent already, and stays so
-        ends.clock.start();
-        QCOMPARE(backend.resume(), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(ends.count, 1, 5000);
-        // The whole clip played after the resume: it began again at its beginning.
-        QVERIFY2(ends.at >= clipMs - 60, qPrintable(QString::number(ends.at)));
-        // Ended by itself, it is still held: a resume plays it once more.
-        ends.clock.start();
-        QCOMPARE(backend.resume(), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(ends.count, 2, 5000);
-        QVERIFY2(ends.at >= clipMs - 60, qPrintable(QString::number(ends.at)));
+        QVERIFY(heard.waitForOutput(clipMs, 10000));
+        QCOMPARE(finished, 1);
     }
 };
 

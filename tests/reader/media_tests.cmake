@@ -7,9 +7,10 @@ lumio_add_qtest(lookup_menu_tests SOURCES ${media_tests_dir}/lookup_menu_test.cp
 
 # The real sound output, against a private PulseAudio server with a null sink.
 add_library(lumio_pulse_daemon STATIC ${media_tests_dir}/audio_pulse_daemon.h
-            ${media_tests_dir}/audio_pulse_daemon.cpp)
+            ${media_tests_dir}/audio_pulse_daemon.cpp ${media_tests_dir}/audio_monitor.h
+            ${media_tests_dir}/audio_monitor.cpp)
 target_include_directories(lumio_pulse_daemon PUBLIC ${media_tests_dir})
-target_link_libraries(lumio_pulse_daemon PUBLIC Qt6::Core)
+target_link_libraries(lumio_pulse_daemon PUBLIC Qt6::Core Qt6::Multimedia)
 lumio_set_warnings(lumio_pulse_daemon)
 lumio_add_qtest(audio_backend_tests SOURCES ${media_tests_dir}/audio_backend_test.cpp
                 LIBS lumio_ui lumio_pulse_daemon)
