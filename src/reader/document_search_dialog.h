@@ -62,7 +62,7 @@ template <typename State>
 DocumentSearchDialog* openSearchDialogFor(QWidget* host, Navigator& navigator, State* state) {
     const QPointer<State> guarded(state);
     return DocumentSearchDialog::open(
-        host, navigator, state->searchField(),
+        host, navigator, state->session().searchField(),
         [guarded](const QString& text) {
             if (guarded)
                 guarded->setSearchField(text);

@@ -4,8 +4,9 @@
 #include "markdown/markdown_view.h"
 #include "platform/scheduler.h"
 #include "reader/reader_pane.h"
-#include "reader/result_panel.h"
+#include "reader/tool_column.h"
 #include "shell/cover_image.h"
+#include "shell/navigator.h"
 #include "shell/services.h"
 
 #include <QPainter>
@@ -17,12 +18,14 @@ ReaderScreen::ReaderScreen(Services& services, const QString& leftTextName,
     : QWidget(parent)
     , services_(services)
     , left_(new ReaderPane(services.scheduler, services.clipboard, &services.assets, this))
-    , right_(new ReaderPane(services.scheduler, services.clipboard, &services.assets, this)) {
+    , right_(new ReaderPane(services.scheduler, services.clipboard, &services.assets, this))
+    , panel_(new ResultPanel(this)) {
     setFocusPolicy(Qt::StrongFocus);
     left_->setObjectName(QStringLiteral("leftPane"));
     right_->setObjectName(QStringLiteral("rightPane"));
     left_->view()->setObjectName(QStringLiteral("leftText"));
     right_->view()->setObjectName(QStringLiteral("rightText"));
+    panel_->setObjectName(QStringLiteral("resultPanel"));
     left_->view()->setAccessibleName(leftTextName);
     right_->view()->setAccessibleName(rightTextName);
     // No tooltip over text that is being read; screen readers get the keys instead.
@@ -37,17 +40,29 @@ void ReaderScreen::callAfterFirstFrame(QObject* context, std::function<void()> a
     afterFirstFrame_ = std::move(afterFirstFrame);
 }
 
-void ReaderScreen::orderTabs(const QList<QWidget*>& controls) {
+void ReaderScreen::disposeWhenPopped(QObject* state, std::function<void()> dispose) {
+    // Nothing of a closed screen runs after it has left the stack.
+    connect(&services_.navigator, &Navigator::popped, state,
+            [state, dispose = std::move(dispose)](QObject* entry) {
+                if (entry == state)
+                    dispose();
+            });
+}
+
+ToolColumn* ReaderScreen::buildColumn(const QList<QWidget*>& controls) {
+    column_ = new ToolColumn(controls, this);
     QList<QWidget*> order{left_->view()};
     order += controls;
     order << right_->view() << panel_->closeButton();
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    return column_;
 }
 
 void ReaderScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    layoutRow();
+    if (column_)
+        layoutRow();
 }
 
 void ReaderScreen::showEvent(QShowEvent* event) {

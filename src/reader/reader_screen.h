@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reader/result_panel.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -8,7 +10,7 @@
 namespace lumio {
 
 class ReaderPane;
-class ResultPanel;
+class ReaderSession;
 class ToolColumn;
 struct Services;
 
@@ -22,19 +24,32 @@ class ReaderScreen : public QWidget {
 public:
     ReaderPane* leftPane() const { return left_; }
     ReaderPane* rightPane() const { return right_; }
+    // Null until the screen has given its controls.
     ToolColumn* toolColumn() const { return column_; }
     ResultPanel* resultPanel() const { return panel_; }
 
 protected:
-    // Makes both panes, named for tests and screen readers ("leftPane"/"leftText", …).
+    // Makes both panes, named for tests and screen readers ("leftPane"/"leftText", …), and
+    // the result panel.
     ReaderScreen(Services& services, const QString& leftTextName, const QString& rightTextName,
                  QWidget* parent);
 
-    // Runs `afterFirstFrame` once the first frame is drawn, unless `context` is gone by then.
-    void callAfterFirstFrame(QObject* context, std::function<void()> afterFirstFrame);
-    // Tab follows the row as drawn: left text, `controls` top to bottom, right text, and last
-    // the floating result panel.
-    void orderTabs(const QList<QWidget*>& controls);
+    Services& services() const { return services_; }
+
+    // Builds the tool column of `controls` (top to bottom) between the panes. Tab follows the
+    // row as drawn: left text, the controls, right text, and last the floating result panel.
+    ToolColumn* buildColumn(const QList<QWidget*>& controls);
+
+    // Ties the screen to its state, the same way for every reader screen: the result panel's
+    // drag and close go to the state, clip preloading starts once the first frame is drawn,
+    // and the state is disposed when it leaves the navigator's stack.
+    template <typename State> void attachState(State* state) {
+        connect(panel_, &ResultPanel::dragged, state, &State::dragPanel);
+        connect(panel_, &ResultPanel::closeRequested, state, &State::closeResultPanel);
+        callAfterFirstFrame(state, [state] { state->afterFirstFrame(); });
+        disposeWhenPopped(state, [state] { state->dispose(); });
+    }
+
     // Places the panes, the column and the panel for the current size.
     virtual void layoutRow() = 0;
 
@@ -42,13 +57,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+private:
+    // Runs `afterFirstFrame` once the first frame is drawn, unless `context` is gone by then.
+    void callAfterFirstFrame(QObject* context, std::function<void()> afterFirstFrame);
+    // Runs `dispose` when `state` leaves the navigator's stack.
+    void disposeWhenPopped(QObject* state, std::function<void()> dispose);
+
     Services& services_;
     ReaderPane* left_;
     ReaderPane* right_;
+    ResultPanel* panel_;
     ToolColumn* column_ = nullptr;
-    ResultPanel* panel_ = nullptr;
-
-private:
     QPointer<QObject> firstFrameContext_;
     std::function<void()> afterFirstFrame_;
     bool painted_ = false;

@@ -35,7 +35,7 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
     , state_(new SubjectState(services, entry, this)) {
     setObjectName(QStringLiteral("subjectScreen"));
     setAccessibleName(entry.name);
-    for (ReaderPane* pane : {left_, right_}) {
+    for (ReaderPane* pane : {leftPane(), rightPane()}) {
         pane->view()->setSelectable(true);
         connect(pane->view(), &MarkdownView::linkActivated, state_,
                 [this](const QString& target) { state_->handleMarkdownLink(target); });
@@ -55,32 +55,31 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
     search->setAccessibleDescription(QStringLiteral("Search both texts of this subject"));
     back->setAccessibleDescription(
         QStringLiteral("Copy the search statistics to the clipboard and go back"));
-    column_ = new ToolColumn({search, back, rightArrow, leftArrow}, this);
+    ToolColumn* column = buildColumn({search, back, rightArrow, leftArrow});
+    // A modal overlay above the screen takes the taps as it takes the keys.
     connect(search, &IconButton::clicked, this, &SubjectScreen::openSearchDialog);
-    connect(back, &IconButton::clicked, state_, &SubjectState::goBack);
-    connect(rightArrow, &IconButton::clicked, state_, &SubjectState::requestRightTap);
-    connect(leftArrow, &IconButton::clicked, state_, &SubjectState::requestLeftTap);
-    column_->setScrollOffset(offsets_.offset(entry.name));
-    connect(column_, &ToolColumn::scrolled, this,
+    connect(back, &IconButton::clicked, this, [this] {
+        if (acceptsInput())
+            state_->goBack();
+    });
+    connect(rightArrow, &IconButton::clicked, this, [this] {
+        if (acceptsInput())
+            state_->requestRightTap();
+    });
+    connect(leftArrow, &IconButton::clicked, this, [this] {
+        if (acceptsInput())
+            state_->requestLeftTap();
+    });
+    column->setScrollOffset(offsets_.offset(entry.name));
+    connect(column, &ToolColumn::scrolled, this,
             [this](int offset) { offsets_.setOffset(state_->entry().name, offset); });
 
-    panel_ = new ResultPanel(this);
-    connect(panel_, &ResultPanel::dragged, state_, &SubjectState::dragPanel);
-    connect(panel_, &ResultPanel::closeRequested, state_, &SubjectState::closeResultPanel);
-    orderTabs({search, back, rightArrow, leftArrow});
-    // Clip preloading starts right after the first frame.
-    callAfterFirstFrame(state_, [this] { state_->afterFirstFrame(); });
-
+    attachState(state_);
     connect(state_, &SubjectState::changed, this, &SubjectScreen::redraw);
     connect(state_, &SubjectState::lookupRequested, this, &SubjectScreen::showLookupMenu);
-    // Nothing of a closed screen runs after it has left the stack.
-    connect(&services.navigator, &Navigator::popped, state_, [this](QObject* entry) {
-        if (entry == state_)
-            state_->dispose();
-    });
     bindKeys();
-    redraw();
     state_->initState();
+    redraw();
 }
 
 SubjectScreen::~SubjectScreen() {
@@ -91,50 +90,53 @@ void SubjectScreen::bindKeys() {
     bindReaderKeys(this, [this] { return acceptsInput(); },
                    {[this] {
                         if (state_->leftPaneShown())
-                            left_->stepDown();
+                            leftPane()->stepDown();
                     },
                     [this] {
                         if (state_->rightPaneShown())
-                            right_->stepDown();
+                            rightPane()->stepDown();
                     },
-                    [this] { column_->scrollBy(-ToolColumn::kStep); },
-                    [this] { column_->scrollBy(ToolColumn::kStep); }});
+                    [this] { toolColumn()->scrollBy(-ToolColumn::kStep); },
+                    [this] { toolColumn()->scrollBy(ToolColumn::kStep); }});
 }
 
 bool SubjectScreen::acceptsInput() const {
-    // A modal overlay (search or loading dialog) above the screen takes the keys.
-    return services_.navigator.isTopmost(state_) && !state_->isDisposed();
+    return state_->session().acceptsInput();
 }
 
 void SubjectScreen::openSearchDialog() {
     if (!acceptsInput())
         return;
-    openSearchDialogFor(this, services_.navigator, state_);
+    openSearchDialogFor(this, services().navigator, state_);
 }
 
 void SubjectScreen::showLookupMenu(const QString& plainText) {
     QWidget* top = window();
-    lumio::showLookupMenu(top, lookupMenuAnchor(top), lookupAddresses(plainText, services_.links),
-                          services_.urls);
+    lumio::showLookupMenu(top, lookupMenuAnchor(top), lookupAddresses(plainText, services().links),
+                          services().urls);
 }
 
 void SubjectScreen::redraw() {
     const StyleSheet sheet = StyleSheet::subject(state_->fontSize());
-    const QString& term = state_->searchTerm();
-    left_->setVisible(state_->leftPaneShown());
-    right_->setVisible(state_->rightPaneShown());
+    const ReaderSession& session = state_->session();
+    const QString& term = session.searchTerm();
+    leftPane()->setVisible(state_->leftPaneShown());
+    rightPane()->setVisible(state_->rightPaneShown());
     if (state_->leftPaneShown())
-        left_->setContent(renderedText(state_->leftText(), term, true), sheet);
+        leftPane()->setContent(renderedText(state_->leftText(), term, true), sheet);
     if (state_->rightPaneShown())
-        right_->setContent(renderedText(state_->rightText(), term, true), sheet);
+        rightPane()->setContent(renderedText(state_->rightText(), term, true), sheet);
     layoutRow();
-    panel_->showResult(state_->resultText(), state_->panelOffset(), state_->panelVisible());
+    resultPanel()->showResult(session.resultText(), session.panelOffset(), session.panelVisible());
 }
 
 void SubjectScreen::layoutRow() {
+    ReaderPane* left = leftPane();
+    ReaderPane* right = rightPane();
+    ToolColumn* column = toolColumn();
     const QRect area = rect().adjusted(kSideMargin, 0, -kSideMargin, 0);
-    const int columnWidth = column_->contentWidth();
-    const int columnHeight = std::min(column_->contentHeight(), area.height());
+    const int columnWidth = column->contentWidth();
+    const int columnHeight = std::min(column->contentHeight(), area.height());
     const bool leftShown = state_->leftPaneShown();
     const bool rightShown = state_->rightPaneShown();
     const int panes = int(leftShown) + int(rightShown);
@@ -142,15 +144,15 @@ void SubjectScreen::layoutRow() {
     const int leftWidth = panes == 0 ? 0 : paneSpace / panes;
     int x = area.left();
     if (leftShown) {
-        left_->setGeometry(x, area.top(), leftWidth, area.height());
+        left->setGeometry(x, area.top(), leftWidth, area.height());
         x += leftWidth;
     }
-    column_->setGeometry(x, area.top(), columnWidth, columnHeight);
+    column->setGeometry(x, area.top(), columnWidth, columnHeight);
     x += columnWidth;
     if (rightShown)
-        right_->setGeometry(x, area.top(), area.right() + 1 - x, area.height());
-    panel_->place();
-    panel_->raise();
+        right->setGeometry(x, area.top(), area.right() + 1 - x, area.height());
+    resultPanel()->place();
+    resultPanel()->raise();
 }
 
 } // namespace lumio

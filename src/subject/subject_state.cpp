@@ -5,7 +5,6 @@
 #include "platform/debug_log.h"
 #include "platform/notices.h"
 #include "shell/content_repository.h"
-#include "shell/loading_transition.h"
 #include "shell/navigator.h"
 #include "shell/services.h"
 
@@ -28,6 +27,7 @@ SubjectState::SubjectState(Services& services, const SubjectEntry& entry, QObjec
     : QObject(parent)
     , services_(services)
     , entry_(entry)
+    , session_(services.navigator, this)
     , leftText_(services.content.getContent(entry.leftPath))
     , rightText_(services.content.getContent(entry.rightPath))
     , clipPlayer_(std::make_unique<ClipPlayer>(services, this))
@@ -39,27 +39,23 @@ SubjectState::~SubjectState() {
 }
 
 void SubjectState::initState() {
-    if (!disposed_)
+    if (!session_.isDisposed())
         clipboardWatch_->start();
 }
 
 void SubjectState::afterFirstFrame() {
-    if (framed_ || disposed_)
+    if (framed_ || session_.isDisposed())
         return;
     framed_ = true;
     clipPlayer_->preloadAudioFiles();
 }
 
 void SubjectState::dispose() {
-    if (disposed_)
+    if (session_.isDisposed())
         return;
-    disposed_ = true;
+    session_.dispose();
     clipboardWatch_->stop();
     clipPlayer_->dispose();
-}
-
-bool SubjectState::isMounted() const {
-    return services_.navigator.isMounted(this);
 }
 
 void SubjectState::update() {
@@ -67,11 +63,11 @@ void SubjectState::update() {
 }
 
 void SubjectState::requestLeftTap() {
-    executeWithLoading(services_, this, [this] { handleLeftTap(); });
+    session_.afterLoading(services_, [this] { handleLeftTap(); });
 }
 
 void SubjectState::requestRightTap() {
-    executeWithLoading(services_, this, [this] { handleRightTap(); });
+    session_.afterLoading(services_, [this] { handleRightTap(); });
 }
 
 void SubjectState::handleLeftTap() {
@@ -87,11 +83,11 @@ void SubjectState::handleRightTap() {
 }
 
 void SubjectState::submitSearch(const QString& query) {
-    executeWithLoading(services_, this, [this, query] { searchMarkdown(query); });
+    session_.afterLoading(services_, [this, query] { searchMarkdown(query); });
 }
 
 void SubjectState::searchMarkdown(const QString& query) {
-    searchTerm_ = query;
+    session_.setSearchTerm(query);
     if (query.isEmpty()) {
         update();
         return;
@@ -104,7 +100,7 @@ void SubjectState::searchMarkdown(const QString& query) {
         return;
     }
     logSearch(query, kNoHitOutcome);
-    if (isMounted()) {
+    if (session_.isMounted()) {
         services_.notices.clearAll();
         services_.notices.show(Notice{kNoHitNotice, kNoHitNoticeMs, true});
     }
@@ -124,46 +120,44 @@ SearchRun SubjectState::performSearch(const QString& query) const {
     } else {
         right = &rightText_;
     }
-    return lumio::performSearch(query, searchTerm_, left, right);
+    return lumio::performSearch(query, session_.searchTerm(), left, right);
 }
 
 void SubjectState::logSearch(const QString& query, const QString& outcome) {
-    searchLog_ += statisticsEntry(query, outcome);
+    session_.appendToLog(statisticsEntry(query, outcome));
 }
 
 void SubjectState::showResultDialog(const QString& text) {
-    panelVisible_ = true;
-    resultText_ = text;
-    panelOffset_ = QPointF(0, 0);
+    session_.showResult(text);
     update();
 }
 
 void SubjectState::closeResultPanel() {
-    panelVisible_ = false;
+    session_.closePanel();
     update();
 }
 
 void SubjectState::dragPanel(QPointF delta) {
-    panelOffset_ += delta;
+    session_.dragPanel(delta);
     update();
 }
 
 void SubjectState::copySearchStatsToClipboard() {
-    if (searchLog_.isEmpty()) {
+    if (session_.searchLog().isEmpty()) {
         services_.notices.show(Notice{kNoStatistics});
         return;
     }
     QPointer<SubjectState> self(this);
     Services& services = services_;
-    services_.clipboard.writeText(searchLog_, [self, &services](const QString& error) {
+    services_.clipboard.writeText(session_.searchLog(), [self, &services](const QString& error) {
         if (!error.isEmpty()) {
             services.log.write(QStringLiteral("Error copying statistics: ") + error);
             return;
         }
-        if (self && services.navigator.isMounted(self))
+        if (self && self->session_.isMounted())
             services.notices.show(Notice{kStatisticsCopied});
     });
-    searchLog_.clear();
+    session_.clearLog();
     update();
 }
 
@@ -179,7 +173,7 @@ void SubjectState::handleMarkdownLink(const std::optional<QString>& target) {
 }
 
 void SubjectState::playPreloadedAudio(const QString& clipPath) {
-    if (!disposed_)
+    if (!session_.isDisposed())
         clipPlayer_->playPreloadedAudio(clipPath);
 }
 

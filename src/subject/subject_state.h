@@ -3,6 +3,7 @@
 #include "reader/clip_player.h"
 #include "reader/clipboard_watch.h"
 #include "reader/document_search.h"
+#include "reader/reader_session.h"
 #include "subject/subject_catalogue.h"
 
 #include <QObject>
@@ -36,27 +37,25 @@ public:
     void afterFirstFrame();
     // Releases the player and stops the clipboard watch; nothing of the screen runs after.
     void dispose();
-    bool isDisposed() const { return disposed_; }
+    bool isDisposed() const { return session_.isDisposed(); }
 
     const SubjectEntry& entry() const { return entry_; }
-    QPointF panelOffset() const { return panelOffset_; }
-    bool panelVisible() const { return panelVisible_; }
-    const QString& resultText() const { return resultText_; }
-    const QString& searchLog() const { return searchLog_; }
+    // The result panel, the search and the guard of input and continuations.
+    const ReaderSession& session() const { return session_; }
     double fontSize() const { return fontSize_; }
-    qint64 rightPaneHidden() const { return rightPaneHidden_; }
-    qint64 leftPaneHidden() const { return leftPaneHidden_; }
+    // How often each pane was hidden or shown again: the left arrow switches the right
+    // pane, the right arrow the left one; a pane is hidden while its count is odd.
+    qint64 rightPaneToggles() const { return rightPaneHidden_; }
+    qint64 leftPaneToggles() const { return leftPaneHidden_; }
     bool leftPaneShown() const { return leftPaneHidden_ % 2 == 0; }
     bool rightPaneShown() const { return rightPaneHidden_ % 2 == 0; }
     const QString& leftText() const { return leftText_; }
     const QString& rightText() const { return rightText_; }
-    const QString& searchField() const { return searchField_; }
-    const QString& searchTerm() const { return searchTerm_; }
     const ClipPlayer& clipPlayer() const { return *clipPlayer_; }
     const ClipboardWatch& clipboardWatch() const { return *clipboardWatch_; }
 
     // The search dialog's field; it keeps the last query typed on this screen.
-    void setSearchField(const QString& text) { searchField_ = text; }
+    void setSearchField(const QString& text) { session_.setSearchField(text); }
 
     // The red left arrow and the green right arrow: a pane switch after the loading dialog.
     void requestLeftTap();
@@ -65,7 +64,8 @@ public:
     void handleLeftTap();
     void handleRightTap();
 
-    // A submitted search: the loading dialog, then `searchMarkdown` unless the screen closed.
+    // A submitted search: the loading dialog, then `searchMarkdown` unless the screen closed
+    // or was disposed meanwhile.
     void submitSearch(const QString& query);
     void searchMarkdown(const QString& query);
     // Searches the texts the pane state selects for `query`.
@@ -92,27 +92,19 @@ signals:
     void lookupRequested(const QString& plainText);
 
 private:
-    bool isMounted() const;
     void update();
 
     Services& services_;
     SubjectEntry entry_;
-
-    QPointF panelOffset_;
-    bool panelVisible_ = false;
-    QString resultText_;
-    QString searchLog_;
+    ReaderSession session_;
     double fontSize_ = kShownFontSize;
     qint64 rightPaneHidden_ = 0;
     qint64 leftPaneHidden_ = 0;
     QString leftText_;
     QString rightText_;
-    QString searchField_;
-    QString searchTerm_;
     std::unique_ptr<ClipPlayer> clipPlayer_;
     std::unique_ptr<ClipboardWatch> clipboardWatch_;
     bool framed_ = false;
-    bool disposed_ = false;
 };
 
 } // namespace lumio

@@ -28,7 +28,7 @@ TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, ColumnO
     , state_(new TestState(services, expectedAnswers, this)) {
     setObjectName(QStringLiteral("testScreen"));
     setAccessibleName(QStringLiteral("Test"));
-    for (ReaderPane* pane : {left_, right_}) {
+    for (ReaderPane* pane : {leftPane(), rightPane()}) {
         // The answers are given by searching, so nothing can be selected or copied.
         pane->view()->setSelectable(false);
         connect(pane->view(), &MarkdownView::linkActivated, state_,
@@ -41,28 +41,15 @@ TestScreen::TestScreen(Services& services, AnswerSlots& expectedAnswers, ColumnO
             if (acceptsInput())
                 state_->goBack();
         });
-    column_ = new ToolColumn(controls, this);
-    column_->setObjectName(QStringLiteral("toolColumn"));
+    ToolColumn* column = buildColumn(controls);
     if (offsets_) {
-        column_->setScrollOffset(offsets_->offset(kColumnName));
-        connect(column_, &ToolColumn::scrolled, this,
+        column->setScrollOffset(offsets_->offset(kColumnName));
+        connect(column, &ToolColumn::scrolled, this,
                 [this](int offset) { offsets_->setOffset(kColumnName, offset); });
     }
 
-    panel_ = new ResultPanel(this);
-    panel_->setObjectName(QStringLiteral("resultPanel"));
-    connect(panel_, &ResultPanel::dragged, state_, &TestState::dragPanel);
-    connect(panel_, &ResultPanel::closeRequested, state_, &TestState::closeResultPanel);
-    orderTabs(controls);
-    // Clip preloading starts right after the first frame.
-    callAfterFirstFrame(state_, [this] { state_->afterFirstFrame(); });
-
+    attachState(state_);
     connect(state_, &TestState::changed, this, &TestScreen::redraw);
-    // Nothing of a closed screen runs after it has left the stack.
-    connect(&services.navigator, &Navigator::popped, state_, [this](QObject* entry) {
-        if (entry == state_)
-            state_->dispose();
-    });
     bindKeys();
     state_->initState();
     redraw();
@@ -74,45 +61,48 @@ TestScreen::~TestScreen() {
 
 void TestScreen::bindKeys() {
     bindReaderKeys(this, [this] { return acceptsInput(); },
-                   {[this] { left_->stepDown(); }, [this] { right_->stepDown(); },
-                    [this] { column_->scrollBy(-ToolColumn::kStep); },
-                    [this] { column_->scrollBy(ToolColumn::kStep); }});
+                   {[this] { leftPane()->stepDown(); }, [this] { rightPane()->stepDown(); },
+                    [this] { toolColumn()->scrollBy(-ToolColumn::kStep); },
+                    [this] { toolColumn()->scrollBy(ToolColumn::kStep); }});
 }
 
 bool TestScreen::acceptsInput() const {
-    // A modal overlay (search or loading dialog) above the screen takes the input.
-    return services_.navigator.isTopmost(state_) && !state_->isDisposed();
+    return state_->session().acceptsInput();
 }
 
 void TestScreen::openSearchDialog() {
     if (!acceptsInput())
         return;
-    openSearchDialogFor(this, services_.navigator, state_);
+    openSearchDialogFor(this, services().navigator, state_);
 }
 
 void TestScreen::redraw() {
     const StyleSheet sheet = StyleSheet::test();
-    const QString& term = state_->searchTerm();
-    left_->setContent(renderedText(state_->leftText(), term, false), sheet);
-    right_->setContent(renderedText(state_->rightText(), term, false), sheet);
-    panel_->showResult(state_->resultText(), state_->panelOffset(), state_->panelVisible());
+    const ReaderSession& session = state_->session();
+    const QString& term = session.searchTerm();
+    leftPane()->setContent(renderedText(state_->leftText(), term, false), sheet);
+    rightPane()->setContent(renderedText(state_->rightText(), term, false), sheet);
+    resultPanel()->showResult(session.resultText(), session.panelOffset(), session.panelVisible());
     layoutRow();
 }
 
 void TestScreen::layoutRow() {
+    ReaderPane* left = leftPane();
+    ReaderPane* right = rightPane();
+    ToolColumn* column = toolColumn();
     const QRect area = rect().adjusted(kSideMargin, 0, -kSideMargin, 0);
-    const int columnWidth = column_->contentWidth();
-    const int columnHeight = std::min(column_->contentHeight(), area.height());
+    const int columnWidth = column->contentWidth();
+    const int columnHeight = std::min(column->contentHeight(), area.height());
     const int paneSpace = std::max(0, area.width() - columnWidth);
     const int leftWidth = paneSpace * kLeftShares / (kLeftShares + kRightShares);
     int x = area.left();
-    left_->setGeometry(x, area.top(), leftWidth, area.height());
+    left->setGeometry(x, area.top(), leftWidth, area.height());
     x += leftWidth;
-    column_->setGeometry(x, area.top(), columnWidth, columnHeight);
+    column->setGeometry(x, area.top(), columnWidth, columnHeight);
     x += columnWidth;
-    right_->setGeometry(x, area.top(), area.right() + 1 - x, area.height());
-    panel_->place();
-    panel_->raise();
+    right->setGeometry(x, area.top(), area.right() + 1 - x, area.height());
+    resultPanel()->place();
+    resultPanel()->raise();
 }
 
 } // namespace lumio

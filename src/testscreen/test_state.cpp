@@ -6,7 +6,6 @@
 #include "platform/notices.h"
 #include "reader/document_search.h"
 #include "shell/content_repository.h"
-#include "shell/loading_transition.h"
 #include "shell/navigator.h"
 #include "shell/services.h"
 #include "testscreen/answer_key.h"
@@ -34,6 +33,7 @@ TestState::TestState(Services& services, AnswerSlots& expectedAnswers, QObject* 
     : QObject(parent)
     , services_(services)
     , expectedAnswers_(expectedAnswers)
+    , session_(services.navigator, this)
     , clips_(services, this)
     , leftText_(services.content.getContent(testTextPath(1)))
     , rightText_(services.content.getContent(answerTextPath(1))) {}
@@ -47,16 +47,16 @@ void TestState::initState() {
 }
 
 void TestState::afterFirstFrame() {
-    if (firstFrameSeen_ || disposed_)
+    if (firstFrameSeen_ || session_.isDisposed())
         return;
     firstFrameSeen_ = true;
     clips_.preloadAudioFiles();
 }
 
 void TestState::dispose() {
-    if (disposed_)
+    if (session_.isDisposed())
         return;
-    disposed_ = true;
+    session_.dispose();
     clips_.dispose();
 }
 
@@ -80,28 +80,24 @@ void TestState::loadStrings() {
 }
 
 void TestState::submitSearch(const QString& query) {
-    searchField_ = query;
-    QPointer<TestState> self(this);
-    executeWithLoading(services_, this, [self, query] {
-        if (self)
-            self->searchMarkdown(query);
-    });
+    session_.setSearchField(query);
+    session_.afterLoading(services_, [this, query] { searchMarkdown(query); });
 }
 
 void TestState::searchMarkdown(const QString& query) {
-    searchTerm_ = query;
+    session_.setSearchTerm(query);
     if (query.isEmpty()) {
         emit changed();
         return;
     }
-    const SearchRun run = performSearch(query, searchTerm_, &leftText_, &rightText_);
+    const SearchRun run = performSearch(query, session_.searchTerm(), &leftText_, &rightText_);
     if (run.found()) {
         logSearch(query);
         showResultDialog(run.outcome());
         return;
     }
     ++missCount_;
-    if (isMounted()) {
+    if (session_.isMounted()) {
         services_.notices.clearAll();
         services_.notices.show(kMissNotice);
     }
@@ -109,40 +105,38 @@ void TestState::searchMarkdown(const QString& query) {
 }
 
 void TestState::logSearch(const QString& query) {
-    searchLog_ += QStringLiteral("- ") + query + QLatin1Char('\n');
+    session_.appendToLog(QStringLiteral("- ") + query + QLatin1Char('\n'));
 }
 
 void TestState::showResultDialog(const QString& text) {
-    panelVisible_ = true;
-    resultText_ = text;
-    panelOffset_ = QPointF();
+    session_.showResult(text);
     emit changed();
 }
 
 void TestState::closeResultPanel() {
-    panelVisible_ = false;
+    session_.closePanel();
     emit changed();
 }
 
 void TestState::dragPanel(QPointF delta) {
-    panelOffset_ += delta;
+    session_.dragPanel(delta);
     emit changed();
 }
 
 void TestState::copySearchStatsToClipboard() {
     const TestReport report =
-        makeTestReport(expectedAnswers_, searchLog_, missCount_, services_.clock.now());
+        makeTestReport(expectedAnswers_, session_.searchLog(), missCount_, services_.clock.now());
     QPointer<TestState> self(this);
     Notices& notices = services_.notices;
     const int score = report.score;
     const QString stamp = report.timeStamp;
     services_.clipboard.writeText(report.text, [self, &notices, score,
                                                 stamp](const QString& error) {
-        if (!error.isEmpty() || !self || !self->isMounted())
+        if (!error.isEmpty() || !self || !self->session_.isMounted())
             return;
         notices.show({resultNoticeText(score, self->missCount_, stamp), kResultNoticeMs, false});
     });
-    searchLog_.clear();
+    session_.clearLog();
     emit changed();
 }
 
@@ -158,12 +152,10 @@ void TestState::handleMarkdownLink(const std::optional<QString>& target) {
 }
 
 void TestState::playPreloadedAudio(const QString& clipPath) {
+    if (session_.isDisposed())
+        return;
     clips_.playPreloadedAudio(clipPath);
     emit changed();
-}
-
-bool TestState::isMounted() const {
-    return !disposed_ && services_.navigator.isMounted(this);
 }
 
 } // namespace lumio

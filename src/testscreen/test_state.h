@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reader/clip_player.h"
+#include "reader/reader_session.h"
 
 #include <QColor>
 #include <QObject>
@@ -50,22 +51,18 @@ public:
     void dispose();
 
     qint64 missCount() const { return missCount_; }
-    const QString& searchLog() const { return searchLog_; }
-    QPointF panelOffset() const { return panelOffset_; }
-    bool panelVisible() const { return panelVisible_; }
-    const QString& resultText() const { return resultText_; }
+    // The result panel, the search and the guard of input and continuations.
+    const ReaderSession& session() const { return session_; }
     const std::optional<QString>& currentClip() const { return clips_.currentClip(); }
     const QHash<QString, int>& clipPlayState() const { return clips_.clipPlayState(); }
     const QString& leftText() const { return leftText_; }
     const QString& rightText() const { return rightText_; }
-    const QString& searchField() const { return searchField_; }
-    const QString& searchTerm() const { return searchTerm_; }
     const TestButtonStyle& rightButtonStyle() const { return rightButtonStyle_; }
     const TestButtonStyle& leftButtonStyle() const { return leftButtonStyle_; }
     const QStringList& clipPaths() const { return clips_.clipPaths(); }
     const ClipPlayer& clips() const { return clips_; }
     const AnswerSlots& expectedAnswers() const { return expectedAnswers_; }
-    bool isDisposed() const { return disposed_; }
+    bool isDisposed() const { return session_.isDisposed(); }
 
     // "TL n": shows test text n in the left pane; nothing else changes.
     void chooseTestText(int n);
@@ -74,8 +71,9 @@ public:
     void loadData(const QString& path);
     void loadStrings();
 
-    void setSearchField(const QString& text) { searchField_ = text; }
-    // The search dialog was submitted: search after the loading transition.
+    void setSearchField(const QString& text) { session_.setSearchField(text); }
+    // The search dialog was submitted: search after the loading transition, unless the
+    // screen closed or was disposed meanwhile.
     void submitSearch(const QString& query);
     void searchMarkdown(const QString& query);
     void logSearch(const QString& query);
@@ -91,29 +89,21 @@ public:
     void handleMarkdownLink(const std::optional<QString>& target);
     void playPreloadedAudio(const QString& clipPath);
 
-    bool isMounted() const;
-
 signals:
     void changed();
 
 private:
     Services& services_;
     AnswerSlots& expectedAnswers_;
+    ReaderSession session_;
     ClipPlayer clips_;
 
     qint64 missCount_ = 0;
-    QString searchLog_;
-    QPointF panelOffset_;
-    bool panelVisible_ = false;
-    QString resultText_;
     QString leftText_;
     QString rightText_;
-    QString searchField_;
-    QString searchTerm_;
     TestButtonStyle rightButtonStyle_{QColor::fromRgba(0xFF036A06)};
     TestButtonStyle leftButtonStyle_{QColor::fromRgba(0xFFB81105)};
     bool firstFrameSeen_ = false;
-    bool disposed_ = false;
 };
 
 } // namespace lumio

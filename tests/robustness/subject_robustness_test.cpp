@@ -111,9 +111,10 @@ void SubjectRobustnessTest::pathologicalLeftText_opensRendersSearchesAndKeepsWor
 
     // The in-document search finds the labelled word and highlights it in the pane.
     QVERIFY(searchThroughDialog(&screen, w.t, kNeedle));
-    QCOMPARE(screen.state()->searchTerm(), kNeedle);
-    QVERIFY2(screen.state()->resultText().startsWith(QStringLiteral("\u2199\uFE0FPph: 1}")),
-             qPrintable(screen.state()->resultText().left(80)));
+    QCOMPARE(screen.state()->session().searchTerm(), kNeedle);
+    QVERIFY2(
+        screen.state()->session().resultText().startsWith(QStringLiteral("\u2199\uFE0FPph: 1}")),
+        qPrintable(screen.state()->session().resultText().left(80)));
     QVERIFY(screen.resultPanel()->isVisible());
     QVERIFY(w.shown(screen.leftPane()).contains(kNeedle));
 
@@ -129,7 +130,7 @@ void SubjectRobustnessTest::pathologicalLeftText_opensRendersSearchesAndKeepsWor
     w.t.scheduler.advance(1000);
     QVERIFY(screen.rightPane()->isVisible());
     QVERIFY(searchThroughDialog(&screen, w.t, QStringLiteral("Text of")));
-    QCOMPARE(screen.state()->resultText(), QStringLiteral("\u2198\uFE0FPph: 1}"));
+    QCOMPARE(screen.state()->session().resultText(), QStringLiteral("\u2198\uFE0FPph: 1}"));
 
     QVERIFY(clickButton(&screen, QStringLiteral("backButton")));
     QVERIFY(w.t.clipboard.text.startsWith(QStringLiteral("- lumen:\n  \u2199\uFE0FPph: 1}")));
@@ -172,15 +173,15 @@ void QueryRobustnessTest::pathologicalQuery_searchesAndHighlightsInBoundedTime()
     // The dialog's field takes the longest term a pattern always compiles; the search takes
     // what it holds.
     QVERIFY(searchThroughDialog(w.screen.get(), w.t, query));
-    QCOMPARE(w.screen->state()->searchTerm(), query.left(text::kMaxTermLength));
+    QCOMPARE(w.screen->state()->session().searchTerm(), query.left(text::kMaxTermLength));
     // Longer terms reach the state only from code: their pattern is too large to compile,
     // so they are found nowhere, and the screen goes on working.
     const OversizedPatternWarnings quiet;
     QCOMPARE(w.screen->resultPanel()->isVisible(), found);
-    QCOMPARE(w.screen->state()->searchLog().endsWith(QStringLiteral("\u274C\n")), !found);
+    QCOMPARE(w.screen->state()->session().searchLog().endsWith(QStringLiteral("\u274C\n")), !found);
     // The whole query, as the state takes it, searches and highlights both texts as well.
     w.screen->state()->searchMarkdown(query);
-    QCOMPARE(w.screen->state()->searchTerm(), query);
+    QCOMPARE(w.screen->state()->session().searchTerm(), query);
     QCOMPARE(w.screen->resultPanel()->isVisible(), found);
     // Whatever was asked, the screen still finds what is there.
     QVERIFY(searchThroughDialog(w.screen.get(), w.t, kNeedle));

@@ -81,11 +81,11 @@ void TestScreenRobustnessTest::pathologicalAnswerText_opensReadsKeySearchesAndKe
     QCOMPARE(w.answers.at(7), QStringLiteral("key"));
 
     QVERIFY(searchThroughDialog(w.screen, w.t, kNeedle));
-    QVERIFY2(w.screen->state()->resultText().contains(QStringLiteral("Pph: 1}")),
-             qPrintable(w.screen->state()->resultText().left(80)));
+    QVERIFY2(w.screen->state()->session().resultText().contains(QStringLiteral("Pph: 1}")),
+             qPrintable(w.screen->state()->session().resultText().left(80)));
     QVERIFY(w.screen->resultPanel()->isVisible());
     QVERIFY(searchThroughDialog(w.screen, w.t, QStringLiteral("key")));
-    QVERIFY(w.screen->state()->resultText().contains(QStringLiteral("7}")));
+    QVERIFY(w.screen->state()->session().resultText().contains(QStringLiteral("7}")));
 
     // Another test and answer text still open and bring their own key.
     QVERIFY(clickButton(w.screen, QStringLiteral("TL2")));

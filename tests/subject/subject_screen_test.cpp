@@ -317,8 +317,8 @@ void SubjectScreenTest::reopenedSubject_freshStateSameColumnOffset() {
 
     QVERIFY(open(1, QSize(800, 150)));
     QCOMPARE(screen->toolColumn()->scrollOffset(), 46);
-    QVERIFY(screen->state()->searchLog().isEmpty());
-    QVERIFY(screen->state()->searchTerm().isEmpty());
+    QVERIFY(screen->state()->session().searchLog().isEmpty());
+    QVERIFY(screen->state()->session().searchTerm().isEmpty());
     QVERIFY(screen->leftPane()->isVisible() && screen->rightPane()->isVisible());
     screen->state()->goBack();
 
@@ -352,7 +352,7 @@ void SubjectScreenTest::searchDialog_focusesKeepsQueryAndCloses() {
     QVERIFY(!dialog->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(t->navigator.depth(), 2);
-    QVERIFY(screen->state()->searchTerm().isEmpty());
+    QVERIFY(screen->state()->session().searchTerm().isEmpty());
 }
 
 void SubjectScreenTest::searchDialog_enterSearchesUntrimmedAfterTransition() {
@@ -362,14 +362,15 @@ void SubjectScreenTest::searchDialog_enterSearchesUntrimmedAfterTransition() {
     QTest::keyClicks(dialog->field(), QStringLiteral("Pears "));
     QTest::keyClick(dialog->field(), Qt::Key_Return);
     QVERIFY(!dialog->isVisible());
-    QVERIFY(screen->state()->searchTerm().isEmpty());
+    QVERIFY(screen->state()->session().searchTerm().isEmpty());
     t->scheduler.advance(1000);
-    QCOMPARE(screen->state()->searchTerm(), QStringLiteral("Pears "));
+    QCOMPARE(screen->state()->session().searchTerm(), QStringLiteral("Pears "));
     QVERIFY(screen->resultPanel()->isVisible());
     // Both panes highlight the term.
     QVERIFY(
         screen->rightPane()->view()->document()->toPlainText().contains(QStringLiteral("pears ")));
-    QVERIFY(screen->state()->resultText().startsWith(QStringLiteral("\u2198\uFE0FPph: 1}, 2}")));
+    QVERIFY(screen->state()->session().resultText().startsWith(
+        QStringLiteral("\u2198\uFE0FPph: 1}, 2}")));
 }
 
 void SubjectScreenTest::resultPanel_centredWithinLimitsAndDragged() {
@@ -396,7 +397,7 @@ void SubjectScreenTest::resultPanel_centredWithinLimitsAndDragged() {
     sendMouse(panel, QEvent::MouseMove, start + QPoint(-100, -50), Qt::LeftButton);
     sendMouse(panel, QEvent::MouseMove, start + QPoint(-1000, -500), Qt::LeftButton);
     sendMouse(panel, QEvent::MouseButtonRelease, start + QPoint(-1000, -500), Qt::NoButton);
-    QCOMPARE(screen->state()->panelOffset(), QPointF(-1000, -500));
+    QCOMPARE(screen->state()->session().panelOffset(), QPointF(-1000, -500));
     QCOMPARE(panel->pos(), before + QPoint(-1000, -500));
 
     // Closing keeps the text; a new search with hits comes back centred.

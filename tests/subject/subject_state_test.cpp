@@ -97,19 +97,19 @@ void SubjectStateTest::catalogue_listsNineteenSubjectsWithTheirTexts() {
 
 void SubjectStateTest::newState_startsWithInitialValues() {
     const auto s = open();
-    QCOMPARE(s->panelOffset(), QPointF(0, 0));
-    QVERIFY(!s->panelVisible());
-    QVERIFY(s->resultText().isEmpty());
-    QVERIFY(s->searchLog().isEmpty());
+    QCOMPARE(s->session().panelOffset(), QPointF(0, 0));
+    QVERIFY(!s->session().panelVisible());
+    QVERIFY(s->session().resultText().isEmpty());
+    QVERIFY(s->session().searchLog().isEmpty());
     QCOMPARE(s->fontSize(), 20.0);
-    QCOMPARE(s->rightPaneHidden(), 0);
-    QCOMPARE(s->leftPaneHidden(), 0);
+    QCOMPARE(s->rightPaneToggles(), 0);
+    QCOMPARE(s->leftPaneToggles(), 0);
     QVERIFY(!s->clipPlayer().currentClip());
     QVERIFY(s->clipPlayer().clipPlayState().isEmpty());
     QCOMPARE(s->leftText(), kLeft);
     QCOMPARE(s->rightText(), kRight);
-    QVERIFY(s->searchField().isEmpty());
-    QVERIFY(s->searchTerm().isEmpty());
+    QVERIFY(s->session().searchField().isEmpty());
+    QVERIFY(s->session().searchTerm().isEmpty());
     QVERIFY(s->clipPlayer().clipCache().isEmpty());
     QCOMPARE(s->clipPlayer().clipPaths().size(), 240);
     QCOMPARE(s->clipPlayer().clipPaths().first(), QStringLiteral("assets/a1.mp3"));
@@ -158,9 +158,9 @@ void SubjectStateTest::paneSwitches_followCountersAndLastSwitch() {
         else
             s->requestRightTap();
         t->scheduler.advance(999);
-        const qint64 before = s->rightPaneHidden() + s->leftPaneHidden();
+        const qint64 before = s->rightPaneToggles() + s->leftPaneToggles();
         t->scheduler.advance(1);
-        QCOMPARE(s->rightPaneHidden() + s->leftPaneHidden(), before + 1);
+        QCOMPARE(s->rightPaneToggles() + s->leftPaneToggles(), before + 1);
     }
     QCOMPARE(s->leftPaneShown(), leftShown);
     QCOMPARE(s->rightPaneShown(), rightShown);
@@ -173,7 +173,7 @@ void SubjectStateTest::paneSwitch_closedDuringTransition_doesNotHappen() {
     t->navigator.pop(); // the loading dialog
     t->navigator.pop(); // the screen
     t->scheduler.advance(2000);
-    QCOMPARE(s->rightPaneHidden(), 0);
+    QCOMPARE(s->rightPaneToggles(), 0);
 }
 
 void SubjectStateTest::performSearch_searchesTextsOfPaneState_data() {
@@ -201,10 +201,11 @@ void SubjectStateTest::search_withHits_showsCentredPanelAndLogs() {
     const auto s = open();
     QSignalSpy changed(s.get(), &SubjectState::changed);
     s->searchMarkdown(QStringLiteral("Cat"));
-    QCOMPARE(s->searchTerm(), QStringLiteral("Cat"));
-    QVERIFY(s->panelVisible());
-    QCOMPARE(s->resultText(), QStringLiteral("\u2199\uFE0FPph: 1}, 2}\n  \u2198\uFE0FPph: 8}"));
-    QCOMPARE(s->searchLog(),
+    QCOMPARE(s->session().searchTerm(), QStringLiteral("Cat"));
+    QVERIFY(s->session().panelVisible());
+    QCOMPARE(s->session().resultText(),
+             QStringLiteral("\u2199\uFE0FPph: 1}, 2}\n  \u2198\uFE0FPph: 8}"));
+    QCOMPARE(s->session().searchLog(),
              QStringLiteral("- Cat:\n  \u2199\uFE0FPph: 1}, 2}\n  \u2198\uFE0FPph: 8}\n"));
     QVERIFY(changed.count() >= 1);
 
@@ -212,8 +213,8 @@ void SubjectStateTest::search_withHits_showsCentredPanelAndLogs() {
     s->handleRightTap();
     s->dragPanel(QPointF(30, -40));
     s->searchMarkdown(QStringLiteral("chat"));
-    QCOMPARE(s->resultText(), QStringLiteral("\u2198\uFE0FPph: 7}"));
-    QCOMPARE(s->panelOffset(), QPointF(0, 0));
+    QCOMPARE(s->session().resultText(), QStringLiteral("\u2198\uFE0FPph: 7}"));
+    QCOMPARE(s->session().panelOffset(), QPointF(0, 0));
 }
 
 void SubjectStateTest::search_withoutHits_logsCrossAndReplacesNotices() {
@@ -224,14 +225,15 @@ void SubjectStateTest::search_withoutHits_logsCrossAndReplacesNotices() {
     t->notices.show(Notice{QStringLiteral("waiting")});
 
     s->searchMarkdown(QStringLiteral("zebra"));
-    QVERIFY(s->searchLog().endsWith(QStringLiteral("- zebra:\n  \u274C\n")));
+    QVERIFY(s->session().searchLog().endsWith(QStringLiteral("- zebra:\n  \u274C\n")));
     QVERIFY(t->notices.current());
     QCOMPARE(*t->notices.current(), (Notice{kNoHit, 3000, true}));
     QCOMPARE(t->notices.waiting(), 0);
     // The panel keeps the last hits and its place.
-    QVERIFY(s->panelVisible());
-    QCOMPARE(s->panelOffset(), QPointF(5, 6));
-    QCOMPARE(s->resultText(), QStringLiteral("\u2199\uFE0FPph: 1}, 2}\n  \u2198\uFE0FPph: 8}"));
+    QVERIFY(s->session().panelVisible());
+    QCOMPARE(s->session().panelOffset(), QPointF(5, 6));
+    QCOMPARE(s->session().resultText(),
+             QStringLiteral("\u2199\uFE0FPph: 1}, 2}\n  \u2198\uFE0FPph: 8}"));
     t->scheduler.advance(2999);
     QVERIFY(t->notices.current());
     t->scheduler.advance(1);
@@ -241,37 +243,37 @@ void SubjectStateTest::search_withoutHits_logsCrossAndReplacesNotices() {
 void SubjectStateTest::search_emptyQuery_onlyClearsTerm() {
     const auto s = open();
     s->searchMarkdown(QStringLiteral("cat"));
-    const QString log = s->searchLog();
-    const QString result = s->resultText();
+    const QString log = s->session().searchLog();
+    const QString result = s->session().resultText();
     s->searchMarkdown(QString());
-    QVERIFY(s->searchTerm().isEmpty());
-    QCOMPARE(s->searchLog(), log);
-    QCOMPARE(s->resultText(), result);
+    QVERIFY(s->session().searchTerm().isEmpty());
+    QCOMPARE(s->session().searchLog(), log);
+    QCOMPARE(s->session().resultText(), result);
     QVERIFY(!t->notices.current());
 }
 
 void SubjectStateTest::search_spacesOnly_isSearchedAndLoggedAsTyped() {
     const auto s = open();
     s->searchMarkdown(QStringLiteral("  "));
-    QCOMPARE(s->searchLog(), QStringLiteral("-   :\n  \u274C\n"));
-    QCOMPARE(s->searchTerm(), QStringLiteral("  "));
+    QCOMPARE(s->session().searchLog(), QStringLiteral("-   :\n  \u274C\n"));
+    QCOMPARE(s->session().searchTerm(), QStringLiteral("  "));
 }
 
 void SubjectStateTest::submitSearch_runsAfterTransitionUnlessClosed() {
     const auto s = open();
     s->submitSearch(QStringLiteral(" cat "));
-    QVERIFY(s->searchTerm().isEmpty());
+    QVERIFY(s->session().searchTerm().isEmpty());
     t->scheduler.advance(1000);
-    QCOMPARE(s->searchTerm(), QStringLiteral(" cat ")); // untrimmed
-    QVERIFY(s->panelVisible());
+    QCOMPARE(s->session().searchTerm(), QStringLiteral(" cat ")); // untrimmed
+    QVERIFY(s->session().panelVisible());
 
     const auto closed = open(2);
     closed->submitSearch(QStringLiteral("Text"));
     t->navigator.pop();
     t->navigator.pop();
     t->scheduler.advance(1000);
-    QVERIFY(closed->searchTerm().isEmpty());
-    QVERIFY(closed->searchLog().isEmpty());
+    QVERIFY(closed->session().searchTerm().isEmpty());
+    QVERIFY(closed->session().searchLog().isEmpty());
 }
 
 void SubjectStateTest::panel_dragAddsDeltaAndCloseKeepsText() {
@@ -279,11 +281,11 @@ void SubjectStateTest::panel_dragAddsDeltaAndCloseKeepsText() {
     s->searchMarkdown(QStringLiteral("cat"));
     s->dragPanel(QPointF(-100, -50));
     s->dragPanel(QPointF(10.5, 0));
-    QCOMPARE(s->panelOffset(), QPointF(-89.5, -50));
+    QCOMPARE(s->session().panelOffset(), QPointF(-89.5, -50));
     s->closeResultPanel();
-    QVERIFY(!s->panelVisible());
-    QVERIFY(!s->resultText().isEmpty());
-    QCOMPARE(s->panelOffset(), QPointF(-89.5, -50));
+    QVERIFY(!s->session().panelVisible());
+    QVERIFY(!s->session().resultText().isEmpty());
+    QCOMPARE(s->session().panelOffset(), QPointF(-89.5, -50));
 }
 
 void SubjectStateTest::copyStats_emptyLog_saysNothingToCopy() {
@@ -297,10 +299,10 @@ void SubjectStateTest::copyStats_writesLogThenNoticeAfterWrite() {
     const auto s = open();
     t->clipboard.deferWrites = true;
     s->searchMarkdown(QStringLiteral("cat"));
-    const QString log = s->searchLog();
+    const QString log = s->session().searchLog();
     s->copySearchStatsToClipboard();
     QCOMPARE(t->clipboard.written, QStringList{log});
-    QVERIFY(s->searchLog().isEmpty());
+    QVERIFY(s->session().searchLog().isEmpty());
     QVERIFY(!t->notices.current());
     t->clipboard.completeWrites();
     QCOMPARE(*t->notices.current(), (Notice{QStringLiteral("Statistics copied to Clipboard")}));
@@ -329,7 +331,7 @@ void SubjectStateTest::copyStats_failedWrite_showsNothingAndLogsError() {
     t->clipboard.writeError = QStringLiteral("no owner");
     s->searchMarkdown(QStringLiteral("cat"));
     s->copySearchStatsToClipboard();
-    QVERIFY(s->searchLog().isEmpty());
+    QVERIFY(s->session().searchLog().isEmpty());
     QVERIFY(!t->notices.current());
     QVERIFY(t->log.lines.contains(QStringLiteral("Error copying statistics: no owner")));
 }

@@ -212,7 +212,7 @@ void ReportTests::leaving_emptiesLearnerText_keepsMissCount() {
     f.search("paris");
     f.search("zebra");
     f.state->copySearchStatsToClipboard();
-    QVERIFY(f.state->searchLog().isEmpty());
+    QVERIFY(f.state->session().searchLog().isEmpty());
     QCOMPARE(f.state->missCount(), 1);
     f.state->copySearchStatsToClipboard();
     QVERIFY(f.world.clipboard.written.last().contains("YOUR TEXT:\n\n\nMISSING TEXT:\n- Paris\n" +
@@ -247,7 +247,7 @@ void ReportTests::failedWrite_showsNoNotice() {
     f.world.clipboard.writeError = "clipboard busy";
     f.state->goBack();
     QVERIFY(!f.world.notices.current().has_value());
-    QVERIFY(f.state->searchLog().isEmpty());
+    QVERIFY(f.state->session().searchLog().isEmpty());
     QCOMPARE(f.world.navigator.depth(), 1);
 }
 

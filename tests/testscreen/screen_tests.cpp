@@ -183,7 +183,7 @@ void ScreenTests::searchDialog_answersAreJudgedOnLeaving() {
         // The closed dialog goes before the next one opens.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QCOMPARE(f.screen->state()->searchLog(), "- Paris\n- Rome\n");
+    QCOMPARE(f.screen->state()->session().searchLog(), "- Paris\n- Rome\n");
     QTest::mouseClick(f.find("backButton"), Qt::LeftButton);
     QVERIFY(f.world.clipboard.text.contains("\nYOUR TEXT:\n- Paris\n- Rome\n\nMISSING TEXT:\n\n"));
     QVERIFY(f.world.clipboard.text.contains("\n100/100\n"));

@@ -28,8 +28,8 @@ void StateTests::opening_showsTestOne_withItsKeyInForce() {
     QCOMPARE(f.state->rightText(), "Answers 1\n# 1} key1\n");
     QCOMPARE(f.answers.at(1), "key1");
     QCOMPARE(f.state->missCount(), 0);
-    QVERIFY(f.state->searchLog().isEmpty());
-    QVERIFY(!f.state->panelVisible());
+    QVERIFY(f.state->session().searchLog().isEmpty());
+    QVERIFY(!f.state->session().panelVisible());
     QCOMPARE(f.state->rightButtonStyle().outline, QColor::fromRgba(0xFF036A06));
     QCOMPARE(f.state->leftButtonStyle().outline, QColor::fromRgba(0xFFB81105));
     QCOMPARE(f.state->clipPaths().size(), 240);
@@ -55,13 +55,13 @@ void StateTests::testButton_changesOnlyTheLeftText() {
     f.state->chooseTestText(9);
     QCOMPARE(f.state->leftText(), "1} Test text 9.\n");
     QCOMPARE(f.answers.at(1), "key1");
-    QCOMPARE(f.state->searchLog(), "- key1\n");
+    QCOMPARE(f.state->session().searchLog(), "- key1\n");
     QCOMPARE(f.state->missCount(), 1);
-    QCOMPARE(f.state->searchTerm(), "nothing here");
-    QVERIFY(f.state->panelVisible());
+    QCOMPARE(f.state->session().searchTerm(), "nothing here");
+    QVERIFY(f.state->session().panelVisible());
     f.state->chooseAnswerText(3);
-    QCOMPARE(f.state->searchTerm(), "nothing here");
-    QCOMPARE(f.state->searchLog(), "- key1\n");
+    QCOMPARE(f.state->session().searchTerm(), "nothing here");
+    QCOMPARE(f.state->session().searchLog(), "- key1\n");
 }
 
 void StateTests::sameAnswerTextAgain_changesNothing() {
@@ -94,17 +94,18 @@ void StateTests::search_readsBothTexts_andShowsPanelAtCentre() {
     TestScreenFixture f(
         {{testTextPath(1), "3} The word is here.\n"}, {answerTextPath(1), "# 4} word\n"}});
     f.search("word");
-    QVERIFY(f.state->panelVisible());
-    QCOMPARE(f.state->resultText(), QString::fromUtf8("\xE2\x86\x99\xEF\xB8\x8FPph: 3}\n  "
-                                                      "\xE2\x86\x98\xEF\xB8\x8FPph: 4}"));
+    QVERIFY(f.state->session().panelVisible());
+    QCOMPARE(f.state->session().resultText(),
+             QString::fromUtf8("\xE2\x86\x99\xEF\xB8\x8FPph: 3}\n  "
+                               "\xE2\x86\x98\xEF\xB8\x8FPph: 4}"));
     f.state->dragPanel({30, -12});
-    QCOMPARE(f.state->panelOffset(), QPointF(30, -12));
+    QCOMPARE(f.state->session().panelOffset(), QPointF(30, -12));
     f.search("here");
-    QCOMPARE(f.state->panelOffset(), QPointF());
-    QCOMPARE(f.state->searchLog(), "- word\n- here\n");
+    QCOMPARE(f.state->session().panelOffset(), QPointF());
+    QCOMPARE(f.state->session().searchLog(), "- word\n- here\n");
     f.state->closeResultPanel();
-    QVERIFY(!f.state->panelVisible());
-    QCOMPARE(f.state->resultText(), QString::fromUtf8("\xE2\x86\x99\xEF\xB8\x8FPph: 3}"));
+    QVERIFY(!f.state->session().panelVisible());
+    QCOMPARE(f.state->session().resultText(), QString::fromUtf8("\xE2\x86\x99\xEF\xB8\x8FPph: 3}"));
 }
 
 void StateTests::miss_replacesShownNotices_withCrossesForThreeSeconds() {
@@ -119,23 +120,23 @@ void StateTests::miss_replacesShownNotices_withCrossesForThreeSeconds() {
     QVERIFY(f.world.notices.current().has_value());
     f.world.scheduler.advance(1);
     QVERIFY(!f.world.notices.current().has_value());
-    QVERIFY(!f.state->panelVisible());
+    QVERIFY(!f.state->session().panelVisible());
 }
 
 void StateTests::emptyQuery_onlyClearsHighlight() {
     TestScreenFixture f;
     f.search("Text");
     f.search("");
-    QVERIFY(f.state->searchTerm().isEmpty());
+    QVERIFY(f.state->session().searchTerm().isEmpty());
     QCOMPARE(f.state->missCount(), 0);
-    QCOMPARE(f.state->searchLog(), "- Text\n");
+    QCOMPARE(f.state->session().searchLog(), "- Text\n");
     QVERIFY(!f.world.notices.current().has_value());
 }
 
 void StateTests::searchAfterScreenClosed_doesNothing() {
     TestScreenFixture f;
     f.state->submitSearch("absent");
-    QCOMPARE(f.state->searchField(), "absent");
+    QCOMPARE(f.state->session().searchField(), "absent");
     // The loading dialog is on top; the screen goes before the second is over.
     f.world.navigator.pop();
     f.world.navigator.pop();
