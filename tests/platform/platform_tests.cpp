@@ -43,6 +43,12 @@ private slots:
         QTest::newRow("missing") << "assets/md/none.md" << false;
         QTest::newRow("folder") << "assets/md" << false;
         QTest::newRow("empty") << "" << false;
+        // Links: the path stays inside, but what it names may not.
+        QTest::newRow("link to a file inside") << "assets/md/alias.md" << true;
+        QTest::newRow("link to a file outside") << "assets/md/leak.md" << false;
+        QTest::newRow("file under a link to a folder outside")
+            << "assets/outside/secret.txt" << false;
+        QTest::newRow("link to the folder's parent") << "assets/up/secret.txt" << false;
     }
     void assetReader_readsInsideFolder_refusesPathsThatLeaveIt() {
         QFETCH(QString, path);
@@ -51,6 +57,15 @@ private slots:
         QDir(dir.path()).mkpath(QStringLiteral("assets/md"));
         writeFile(dir.filePath(QStringLiteral("assets/md/a.md")), "# A\n");
         writeFile(dir.filePath(QStringLiteral("secret.txt")), "secret");
+        QDir(dir.path()).mkpath(QStringLiteral("outside"));
+        writeFile(dir.filePath(QStringLiteral("outside/secret.txt")), "secret");
+        QVERIFY(QFile::link(QStringLiteral("a.md"),
+                            dir.filePath(QStringLiteral("assets/md/alias.md"))));
+        QVERIFY(QFile::link(QStringLiteral("../../secret.txt"),
+                            dir.filePath(QStringLiteral("assets/md/leak.md"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside")),
+                            dir.filePath(QStringLiteral("assets/outside"))));
+        QVERIFY(QFile::link(QStringLiteral(".."), dir.filePath(QStringLiteral("assets/up"))));
         FileAssetReader reader(dir.filePath(QStringLiteral("assets")));
         const auto text = reader.readText(path);
         QCOMPARE(text.ok(), readable);
