@@ -79,6 +79,8 @@ private slots:
     void searchDialog_enterSearchesUntrimmedAfterTransition();
     void resultPanel_centredWithinLimitsAndDragged();
     void backArrow_copiesStatisticsAndCloses();
+    void modalOverlay_takesKeysTapsAndSearches_data();
+    void modalOverlay_takesKeysTapsAndSearches();
     void linkTap_goesToLinkDispatch();
     void redrawWithoutChange_reusesDocuments();
 
@@ -423,6 +425,47 @@ void SubjectScreenTest::backArrow_copiesStatisticsAndCloses() {
                                                "\u2198\uFE0FPph: 3}\n- zebra:\n  \u274C\n"));
     QCOMPARE(t->navigator.depth(), 1);
     QVERIFY(screen->state()->isDisposed());
+}
+
+void SubjectScreenTest::modalOverlay_takesKeysTapsAndSearches_data() {
+    QTest::addColumn<bool>("searchDialog");
+    QTest::newRow("loading dialog") << false;
+    QTest::newRow("search dialog") << true;
+}
+
+void SubjectScreenTest::modalOverlay_takesKeysTapsAndSearches() {
+    QFETCH(bool, searchDialog);
+    QVERIFY(open(1, QSize(1000, 160)));
+    // Something to copy, so that a back press that slipped through would show.
+    screen->state()->searchMarkdown(QStringLiteral("pears"));
+    if (searchDialog)
+        click(QStringLiteral("searchButton"));
+    else
+        t->navigator.pushOverlay(Overlay::Loading);
+    QObject* overlay = t->navigator.top();
+    QVERIFY(overlay && overlay != screen->state());
+    const int depth = t->navigator.depth();
+    const qsizetype dialogs = screen->findChildren<DocumentSearchDialog*>().size();
+    QVERIFY(screen->toolColumn()->maximumOffset() > 0);
+
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(screen.get(), key);
+    // The buttons are pressed directly, as a screen reader's action would, past the barrier.
+    for (const char* name : {"searchButton", "backButton", "rightArrowButton", "leftArrowButton"})
+        screen->findChild<IconButton*>(QLatin1String(name))->click();
+    screen->openSearchDialog();
+    t->scheduler.advance(900);
+
+    QCOMPARE(screen->leftPane()->scrollOffset(), 0);
+    QCOMPARE(screen->rightPane()->scrollOffset(), 0);
+    QCOMPARE(screen->toolColumn()->scrollOffset(), 0);
+    QCOMPARE(t->navigator.depth(), depth);
+    QCOMPARE(t->navigator.top(), overlay);
+    QCOMPARE(screen->findChildren<DocumentSearchDialog*>().size(), dialogs);
+    QVERIFY(t->clipboard.written.isEmpty());
+    t->scheduler.advance(1000);
+    QCOMPARE(screen->state()->leftPaneToggles() + screen->state()->rightPaneToggles(), 0);
+    QVERIFY(!screen->state()->isDisposed());
 }
 
 void SubjectScreenTest::linkTap_goesToLinkDispatch() {

@@ -199,6 +199,44 @@ void ScreenTests::backArrow_writesReport_closesScreenAtOnce() {
     QVERIFY(f.world.notices.current()->text.startsWith("YOUR RESULT: 99/100. "));
 }
 
+void ScreenTests::modalOverlay_takesKeysTapsAndSearches_data() {
+    QTest::addColumn<bool>("searchDialog");
+    QTest::newRow("loading dialog") << false;
+    QTest::newRow("search dialog") << true;
+}
+
+void ScreenTests::modalOverlay_takesKeysTapsAndSearches() {
+    QFETCH(bool, searchDialog);
+    ScreenFixture f({{testTextPath(1), longText("Left")}, {answerTextPath(1), longText("Right")}});
+    f.screen->setFocus();
+    if (searchDialog)
+        QTest::mouseClick(f.find("searchButton"), Qt::LeftButton);
+    else
+        f.world.navigator.pushOverlay(Overlay::Loading);
+    QObject* overlay = f.world.navigator.top();
+    QVERIFY(overlay && overlay != f.screen->state());
+    const int depth = f.world.navigator.depth();
+    const qsizetype fields = f.window.findChildren<QLineEdit*>().size();
+    QVERIFY(f.screen->toolColumn()->maximumOffset() > 0);
+
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(f.screen, key);
+    // The buttons are pressed directly, as a screen reader's action would, past the barrier.
+    f.find<QAbstractButton>("searchButton")->click();
+    f.find<QAbstractButton>("backButton")->click();
+    f.screen->openSearchDialog();
+    f.world.scheduler.advance(900);
+
+    QCOMPARE(f.screen->leftPane()->scrollOffset(), 0);
+    QCOMPARE(f.screen->rightPane()->scrollOffset(), 0);
+    QCOMPARE(f.screen->toolColumn()->scrollOffset(), 0);
+    QCOMPARE(f.world.navigator.depth(), depth);
+    QCOMPARE(f.world.navigator.top(), overlay);
+    QCOMPARE(f.window.findChildren<QLineEdit*>().size(), fields);
+    QVERIFY(f.world.clipboard.written.isEmpty());
+    QVERIFY(!f.screen->state()->isDisposed());
+}
+
 void ScreenTests::rightKey_movesOnlyTheRightPane() {
     ScreenFixture f({{testTextPath(1), longText("Left")}, {answerTextPath(1), longText("Right")}});
     f.screen->setFocus();

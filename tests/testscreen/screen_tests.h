@@ -14,6 +14,8 @@ private slots:
     void keyLines_areInvisible_highlightInsideOneIsVisible();
     void searchDialog_answersAreJudgedOnLeaving();
     void backArrow_writesReport_closesScreenAtOnce();
+    void modalOverlay_takesKeysTapsAndSearches_data();
+    void modalOverlay_takesKeysTapsAndSearches();
     void rightKey_movesOnlyTheRightPane();
     void columnOffset_isKeptBetweenOpenings();
 };
