@@ -1,5 +1,6 @@
 #include "controls/icon_button.h"
 #include "markdown/markdown_view.h"
+#include "reader/clip_player.h"
 #include "reader/column_offsets.h"
 #include "reader/document_search_dialog.h"
 #include "reader/reader_pane.h"
@@ -81,6 +82,8 @@ private slots:
     void backArrow_copiesStatisticsAndCloses();
     void modalOverlay_takesKeysTapsAndSearches_data();
     void modalOverlay_takesKeysTapsAndSearches();
+    void clips_preloadOnceAfterTheFirstFrame();
+    void clips_neverPreloadForAScreenClosedBeforeItsFirstFrame();
     void linkTap_goesToLinkDispatch();
     void redrawWithoutChange_reusesDocuments();
 
@@ -466,6 +469,43 @@ void SubjectScreenTest::modalOverlay_takesKeysTapsAndSearches() {
     t->scheduler.advance(1000);
     QCOMPARE(screen->state()->leftPaneToggles() + screen->state()->rightPaneToggles(), 0);
     QVERIFY(!screen->state()->isDisposed());
+}
+
+void SubjectScreenTest::clips_preloadOnceAfterTheFirstFrame() {
+    for (const QString& path : defaultClipPaths())
+        t->assets.setBytes(path, "clip");
+    QVERIFY(t->navigator.pushRoute(QStringLiteral("/subject1")));
+    screen->resize(1000, 700);
+    t->scheduler.runDue();
+    // Built and laid out, but not drawn yet: no clip is read.
+    const ClipPlayer& clips = screen->state()->clipPlayer();
+    QVERIFY(clips.clipCache().isEmpty());
+
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    screen->repaint();
+    t->scheduler.runDue();
+    QCOMPARE(clips.clipCache().size(), 240);
+    QCOMPARE(clips.clipCache().value(QStringLiteral("assets/a240.mp3")), QByteArray("clip"));
+
+    // Later frames read nothing again.
+    t->log.lines.clear();
+    screen->repaint();
+    t->scheduler.runDue();
+    QVERIFY(t->log.lines.isEmpty());
+}
+
+void SubjectScreenTest::clips_neverPreloadForAScreenClosedBeforeItsFirstFrame() {
+    for (const QString& path : defaultClipPaths())
+        t->assets.setBytes(path, "clip");
+    QVERIFY(t->navigator.pushRoute(QStringLiteral("/subject1")));
+    t->navigator.pop();
+    screen->resize(1000, 700);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    screen->repaint();
+    t->scheduler.runDue();
+    QVERIFY(screen->state()->clipPlayer().clipCache().isEmpty());
 }
 
 void SubjectScreenTest::linkTap_goesToLinkDispatch() {
