@@ -56,6 +56,7 @@ LibraryResultPanel::LibraryResultPanel(QWidget* parent)
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the results"));
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->viewport()->setCursor(Qt::SizeAllCursor);
     column->addWidget(scroll_, 1);

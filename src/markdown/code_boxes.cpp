@@ -44,6 +44,7 @@ public:
         : QScrollBar(Qt::Horizontal)
         , height_(height) {
         setFixedHeight(height);
+        setAccessibleName(QStringLiteral("Scroll the code sideways"));
     }
     QSize sizeHint() const override { return {QScrollBar::sizeHint().width(), height_}; }
 
@@ -61,6 +62,8 @@ QPlainTextEdit* CodeBoxes::make(const QTextDocument& doc, int position, bool sel
     const QTextCharFormat format = codeFormat(doc, position);
     auto* edit = new QPlainTextEdit(pane_->viewport());
     edit->setObjectName(QStringLiteral("codeBox"));
+    edit->setAccessibleName(QStringLiteral("Code"));
+    edit->setAccessibleDescription(QStringLiteral("A code example, to read as it is written"));
     edit->setReadOnly(true);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setFrameShape(QFrame::NoFrame);

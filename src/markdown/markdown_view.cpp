@@ -27,6 +27,8 @@ MarkdownView::MarkdownView(Scheduler& scheduler, Clipboard& clipboard, QWidget* 
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Screen readers name the bar; Qt gives it only its orientation.
+    verticalScrollBar()->setAccessibleName(tr("Scroll the text"));
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -4,6 +4,7 @@
 #include "shell/modal_barrier.h"
 #include "shell/notice_bar.h"
 #include "shell/services.h"
+#include "shell/shell_accessibility.h"
 #include "shell/window_geometry.h"
 
 #include <QResizeEvent>
@@ -18,6 +19,7 @@ MainWindow::MainWindow(Services& services, NoticeQueue& notices, ScreenMaker mak
     : QWidget(parent)
     , services_(services)
     , makeScreen_(std::move(makeScreen)) {
+    installShellAccessibility();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Lumio"));
     setMinimumSize(kMinimumSize);

@@ -1,22 +1,20 @@
 #include "shell/notice_bar.h"
 
 #include "shell/notice_queue.h"
+#include "shell/shell_accessibility.h"
 #include "shell/theme.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <mutex>
 
 namespace lumio {
 namespace {
 
-// Screen readers treat the bar as an alert: it speaks up without taking the keyboard.
-QAccessibleInterface* noticeBarFactory(const QString& className, QObject* object) {
-    auto* bar =
-        className == QLatin1String("lumio::NoticeBar") ? qobject_cast<QWidget*>(object) : nullptr;
-    return bar ? new QAccessibleWidget(bar, QAccessible::AlertMessage) : nullptr;
+void announce(QObject* object, QAccessible::Event type) {
+    QAccessibleEvent event(object, type);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -24,8 +22,7 @@ QAccessibleInterface* noticeBarFactory(const QString& className, QObject* object
 NoticeBar::NoticeBar(NoticeQueue& queue, QWidget* parent)
     : QWidget(parent)
     , queue_(queue) {
-    static std::once_flag factoryInstalled;
-    std::call_once(factoryInstalled, [] { QAccessible::installFactory(noticeBarFactory); });
+    installShellAccessibility(); // a notification to screen readers
     setObjectName(QStringLiteral("noticeBar"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 14, 16, 14);
@@ -58,15 +55,19 @@ void NoticeBar::redraw() {
     // Emoji inside a plain notice come from the font fallback, which knows the registered
     // emoji font; naming it among the families would draw digits and spaces from it too.
     label_->setFont(notice->emoji ? theme::emojiFont(kTextSize) : theme::textFont(kTextSize));
-    const bool newNotice = isHidden() || label_->text() != notice->text;
+    const bool wasShown = !isHidden();
+    const bool newNotice = !wasShown || label_->text() != notice->text;
     label_->setText(notice->text);
     label_->setAccessibleName(notice->text);
     setAccessibleName(notice->text);
     show();
     emit relayoutWanted();
     if (newNotice) {
-        QAccessibleEvent alert(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
+        // Screen readers speak a notification as it is shown; a bar that stays up for the
+        // next notice is not shown again by Qt, so it says so itself.
+        if (wasShown)
+            announce(this, QAccessible::ObjectShow);
+        announce(this, QAccessible::Alert);
     }
 }
 

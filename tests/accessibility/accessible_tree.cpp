@@ -21,6 +21,7 @@ bool isInteractive(QAccessible::Role role) {
     case QAccessible::EditableText:
     case QAccessible::MenuItem:
     case QAccessible::Link:
+    case QAccessible::ScrollBar:
         return true;
     default:
         return false;
@@ -73,6 +74,9 @@ QList<AccessibleControl> interactiveControls(QObject* root, int maxDepth) {
     walkFrom(root, maxDepth, [&](QAccessibleInterface* node, const QString& path) {
         if (!isInteractive(node->role()))
             return;
+        // A scroll bar while it is hidden (its text fits) is nothing to hear.
+        if (node->role() == QAccessible::ScrollBar && node->state().invisible)
+            return;
         AccessibleControl control;
         control.path = path;
         control.role = node->role();
@@ -81,6 +85,7 @@ QList<AccessibleControl> interactiveControls(QObject* root, int maxDepth) {
         control.toolTip = ownToolTip(node->object());
         control.readOnlyText = node->role() == QAccessible::EditableText && node->state().readOnly;
         control.link = node->role() == QAccessible::Link;
+        control.scrollBar = node->role() == QAccessible::ScrollBar;
         controls << control;
     });
     return controls;
@@ -91,6 +96,8 @@ QStringList accessibilityProblems(const QList<AccessibleControl>& controls) {
     for (const AccessibleControl& control : controls) {
         if (control.name.trimmed().isEmpty())
             problems << control.path + QStringLiteral(": no accessible name");
+        if (control.scrollBar)
+            continue; // dragged, not pressed: its name says enough
         if (control.readOnlyText || control.link) {
             if (control.description.trimmed().isEmpty())
                 problems << control.path + QStringLiteral(": text or link without a description");

@@ -17,11 +17,12 @@ struct AccessibleControl {
     QString toolTip; // the widget's or action's own tooltip; empty when it has none
     bool readOnlyText = false;
     bool link = false; // a link inside a text
+    bool scrollBar = false;
 };
 
 // Walks the accessibility tree from `root` (children recursively, at most `maxDepth`
-// levels) and returns every interactive control: buttons, edits, menu items, check boxes
-// and the like. Scroll bars are left out; they name themselves by their orientation.
+// levels) and returns every interactive control: buttons, edits, menu items, check boxes,
+// links, shown scroll bars and the like.
 QList<AccessibleControl> interactiveControls(QObject* root, int maxDepth = 40);
 
 // What a screen reader would miss: controls without a name, and controls without a

@@ -16,8 +16,8 @@ private slots:
     void readerResultPanel_isReadAndAnnouncedAsText_data();
     void readerResultPanel_isReadAndAnnouncedAsText();
     void homeResultPanel_isReadAndAnnouncedAsText();
-    void notice_isAnnouncedAsAnAlertWithItsText_data();
-    void notice_isAnnouncedAsAnAlertWithItsText();
+    void notice_isAnnouncedAsANotificationWithItsText_data();
+    void notice_isAnnouncedAsANotificationWithItsText();
 };
 
 void AnnouncementTest::readerResultPanel_isReadAndAnnouncedAsText_data() {
@@ -57,7 +57,7 @@ void AnnouncementTest::homeResultPanel_isReadAndAnnouncedAsText() {
     QCOMPARE(lumio::test::staticTexts(panel), (QStringList{"🎉", "~Sub-4_L"}));
 }
 
-void AnnouncementTest::notice_isAnnouncedAsAnAlertWithItsText_data() {
+void AnnouncementTest::notice_isAnnouncedAsANotificationWithItsText_data() {
     QTest::addColumn<QString>("route"); // empty: the notice is shown directly
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("notice");
@@ -69,7 +69,7 @@ void AnnouncementTest::notice_isAnnouncedAsAnAlertWithItsText_data() {
         << QStringLiteral("/subject1") << QStringLiteral("zebra") << QStringLiteral("❌❌❌");
 }
 
-void AnnouncementTest::notice_isAnnouncedAsAnAlertWithItsText() {
+void AnnouncementTest::notice_isAnnouncedAsANotificationWithItsText() {
     QFETCH(QString, route);
     QFETCH(QString, query);
     QFETCH(QString, notice);
@@ -86,7 +86,7 @@ void AnnouncementTest::notice_isAnnouncedAsAnAlertWithItsText() {
     QVERIFY(bar->isVisible());
     QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(bar);
     QVERIFY(alert);
-    QCOMPARE(alert->role(), QAccessible::AlertMessage);
+    QCOMPARE(alert->role(), QAccessible::Notification);
     QCOMPARE(alert->text(QAccessible::Name), notice);
     QCOMPARE(lumio::test::staticTexts(bar), QStringList{notice});
 }

@@ -81,6 +81,7 @@ private slots:
     void everyControl_hasANameAndATooltip_data();
     void everyControl_hasANameAndATooltip();
     void lookupMenuEntries_areNamedAndDescribed();
+    void window_isAWindowNamedByItsTitle();
     void backArrow_tellsScreenReadersWhatItCopies_data();
     void backArrow_tellsScreenReadersWhatItCopies();
 };
@@ -123,6 +124,15 @@ void NamesTest::lookupMenuEntries_areNamedAndDescribed() {
     const QStringList problems = lumio::test::accessibilityProblems(controls);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QVERIFY(menu->toolTipsVisible());
+}
+
+void NamesTest::window_isAWindowNamedByItsTitle() {
+    AppFixture f;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.window.get());
+    QVERIFY(window);
+    // Screen readers name an application's window by a window role, not a plain pane.
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Lumio"));
 }
 
 void NamesTest::backArrow_tellsScreenReadersWhatItCopies_data() {

@@ -1,0 +1,28 @@
+#include "shell/shell_accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+#include <mutex>
+
+namespace lumio {
+namespace {
+
+QAccessibleInterface* shellFactory(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("lumio::MainWindow"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("lumio::NoticeBar"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+void installShellAccessibility() {
+    static std::once_flag once;
+    std::call_once(once, [] { QAccessible::installFactory(shellFactory); });
+}
+
+} // namespace lumio
