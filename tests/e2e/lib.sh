@@ -122,7 +122,9 @@ e2e_display() {
     local fifo
     fifo=$(mktemp -u "$E2E_DIR/displayfd.XXXXXX")
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$fifo" >>"$E2E_DIR/xvfb.log" 2>&1 &
+    # -noreset: the server would reset whenever its last client leaves (the readiness
+    # check below, a helper that names itself on the display) and refuse whoever comes next.
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$fifo" >>"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     local taken=""
     read -r -t 30 taken <"$fifo" || true
