@@ -2,6 +2,9 @@
 #include "app_fixture.h"
 #include "home/main_app.h"
 #include "home/main_app_state.h"
+#include "markdown/markdown_view.h"
+#include "markdown/style_sheet.h"
+#include "reader/reader_pane.h"
 #include "test_main.h"
 
 #include <QMenu>
@@ -18,6 +21,7 @@ enum class Scene {
     HomeResults,
     LoadingTransition,
     Subject,
+    SubjectCodeBox,
     SubjectSearchDialog,
     SubjectResults,
     Test,
@@ -43,6 +47,17 @@ bool setUp(AppFixture& f, Scene scene) {
     }
     case Scene::Subject:
         return f.open(QStringLiteral("/subject1")) != nullptr;
+    case Scene::SubjectCodeBox: {
+        QWidget* screen = f.open(QStringLiteral("/subject1"));
+        if (!screen)
+            return false;
+        // A code line too wide for its box: the box scrolls sideways under its own bar.
+        screen->findChild<lumio::ReaderPane*>(QStringLiteral("leftPane"))
+            ->setContent(QStringLiteral("1} Code:\n\n```\n") + QString(400, u'x') +
+                             QStringLiteral("\n```\n"),
+                         lumio::StyleSheet::subject(20));
+        return screen->findChild<QWidget*>(QStringLiteral("codeBox")) != nullptr;
+    }
     case Scene::SubjectSearchDialog:
         return f.open(QStringLiteral("/subject1")) && f.openSearch();
     case Scene::SubjectResults:
@@ -94,6 +109,7 @@ void NamesTest::everyControl_hasANameAndATooltip_data() {
     QTest::newRow("home, result panel") << Scene::HomeResults << 5;
     QTest::newRow("loading transition") << Scene::LoadingTransition << 4;
     QTest::newRow("subject") << Scene::Subject << 6;
+    QTest::newRow("subject, code box") << Scene::SubjectCodeBox << 8;
     QTest::newRow("subject, search dialog") << Scene::SubjectSearchDialog << 7;
     QTest::newRow("subject, result panel") << Scene::SubjectResults << 7;
     QTest::newRow("test") << Scene::Test << 42;
