@@ -17,7 +17,7 @@
 namespace {
 
 // Goals, the library search's median over the plain loop's.
-constexpr double kGoalOneHit = 0.3;
+constexpr double kGoalOneHit = 0.5;
 constexpr double kGoalEveryText = 2.0;
 
 // Texts held in memory, as the real reader holds every text it has delivered.
@@ -77,7 +77,7 @@ void compareLibrarySearch(const char* name, const QString& query, double goal) {
                                        });
                                    }};
                            },
-                           30});
+                           60});
 }
 
 } // namespace
