@@ -53,6 +53,7 @@ bool Application::start(ScreenTable& screens, AudioBackendFactory audio) {
                                                     std::move(audio), clock_, log_, *notices_,
                                                     *navigator_, content_, links_, background_});
     window_ = std::make_unique<MainWindow>(*services_, *notices_, screens.maker());
+    window_->setScreenPreparer(screens.preparer());
     const BuiltScreen home = screens.makeHome(*services_, window_->screenHost());
     home_ = home.widget;
     window_->setHome(home);

@@ -4,7 +4,12 @@
 #include "shell/main_window.h"
 #include "testscreen/answer_key.h"
 
+#include <memory>
+#include <optional>
+
 namespace lumio {
+
+class PanePreparation;
 
 // The application's screens, the home screen and those of the route table, and what outlives them:
 // each subject's tool-column position and the answer slots of the answer text read last. This is
@@ -12,7 +17,8 @@ namespace lumio {
 // tests all build through it.
 class ScreenTable final {
 public:
-    ScreenTable() = default;
+    ScreenTable();
+    ~ScreenTable();
     ScreenTable(const ScreenTable&) = delete;
     ScreenTable& operator=(const ScreenTable&) = delete;
 
@@ -22,10 +28,17 @@ public:
     BuiltScreen make(const Route& route, Services& services, QWidget* parent);
     // `make`, for the window; the table must outlive it.
     ScreenMaker maker();
+    // Starts making the documents of the subject screen `route` opens; `make` hands them to
+    // that screen. A newer preparation replaces an older one.
+    void prepare(const Route& route, Services& services, QSize screenSize);
+    // `prepare`, for the window; the table must outlive it.
+    ScreenPreparer preparer();
 
 private:
     ColumnOffsets columnOffsets_;
     AnswerSlots expectedAnswers_;
+    std::optional<Route> preparedRoute_;
+    std::unique_ptr<PanePreparation> prepared_;
 };
 
 } // namespace lumio

@@ -36,6 +36,9 @@ void MainAppState::handleMarkdownLink(const std::optional<QString>& target) {
     if (target->startsWith(QLatin1String("subject"))) {
         const QString route = QLatin1Char('/') + *target;
         Navigator& navigator = services_.navigator;
+        // The screen is known now: it gets ready while the transition runs.
+        if (navigator.isMounted(this))
+            navigator.prepareRoute(route);
         executeWithLoading(services_, this, [&navigator, route] { navigator.pushRoute(route); });
         return;
     }

@@ -37,6 +37,7 @@ struct Marker {
 // Walks the parse tree once, appending each block to the document as it closes.
 class Builder final : public MarkdownVisitor {
 public:
+    // `width` > 0: laid out at once at that width; 0: not laid out until a width is set.
     Builder(const StyleSheet& sheet, AssetReader* assets, double width, double markerRoom);
     void enter(const MarkdownNode& node) override;
     void exit(const MarkdownNode& node) override;

@@ -28,6 +28,8 @@ Builder::Builder(const StyleSheet& sheet, AssetReader* assets, double width, dou
     // their sizes, and the edit block below makes that pass the only one.
     if (width > 0)
         doc_->setTextWidth(width);
+    else if (width == 0)
+        doc_->setPageSize(QSizeF(0, 0)); // an empty page: nothing is laid out yet
     BlockObjects::install(doc_);
     root_ = doc_->rootFrame();
     cursor_ = QTextCursor(doc_);
@@ -322,7 +324,14 @@ QString shownPart(const QString& markdown) {
 
 BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, AssetReader* assets,
                             double width, double markerRoom) {
-    detail::Builder builder(sheet, assets, width, markerRoom);
+    detail::Builder builder(sheet, assets, width > 0 ? width : -1, markerRoom);
+    walkMarkdown(shownPart(markdown), builder);
+    return builder.finish();
+}
+
+BuiltDocument buildUnlaidDocument(const QString& markdown, const StyleSheet& sheet,
+                                  AssetReader* assets, double markerRoom) {
+    detail::Builder builder(sheet, assets, 0, markerRoom);
     walkMarkdown(shownPart(markdown), builder);
     return builder.finish();
 }

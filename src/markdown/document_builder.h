@@ -44,5 +44,10 @@ QString shownPart(const QString& markdown);
 
 BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, AssetReader* assets,
                             double width = -1, double markerRoom = 0);
+// The same document with nothing laid out: setting its text width starts Qt's lazy layout,
+// which lays out only as far as it is asked (a block's bounding rectangle, a paint) and the
+// rest when its size is read. PreparedDocument lays one out a slice at a time.
+BuiltDocument buildUnlaidDocument(const QString& markdown, const StyleSheet& sheet,
+                                  AssetReader* assets, double markerRoom = 0);
 
 } // namespace lumio

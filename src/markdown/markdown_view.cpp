@@ -2,6 +2,7 @@
 
 #include "markdown/code_boxes.h"
 #include "markdown/marker_painter.h"
+#include "markdown/prepared_document.h"
 #include "markdown/selection_units.h"
 #include "markdown/view_accessibility.h"
 #include "platform/clipboard.h"
@@ -85,6 +86,10 @@ void MarkdownView::setAssetReader(AssetReader* assets) {
         rebuild();
 }
 
+void MarkdownView::offerPrepared(std::unique_ptr<PreparedDocument> prepared) {
+    prepared_ = std::move(prepared);
+}
+
 int MarkdownView::relayoutCount() const {
     return relayouts_;
 }
@@ -111,7 +116,13 @@ void MarkdownView::rebuild() {
     // starts a window height down), and then the bar's showing re-wraps nothing. A short
     // text is laid out once more, at the whole width, before anything is painted.
     const double width = layoutWidth(verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
-    built_ = buildDocument(text_, sheet_, assets_, width, insets_.left());
+    const std::unique_ptr<PreparedDocument> prepared = std::move(prepared_);
+    if (prepared && prepared->matches(text_, sheet_, assets_, width, insets_.left())) {
+        built_ = prepared->take();
+        ++preparedTaken_;
+    } else {
+        built_ = buildDocument(text_, sheet_, assets_, width, insets_.left());
+    }
     built_.document->size(); // laid out now, not on first paint
     ++rebuilds_;
     ++relayouts_;

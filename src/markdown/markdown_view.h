@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QMargins>
 #include <QString>
+#include <memory>
 
 class QPainter;
 class QTextDocument;
@@ -17,6 +18,7 @@ namespace lumio {
 class AssetReader;
 class Clipboard;
 class CodeBoxes;
+class PreparedDocument;
 
 // A read-only pane that shows one rendered Markdown text: it builds the document from the
 // text and sheet, lays it out at its width, scrolls itself and adds what a document cannot
@@ -40,10 +42,15 @@ public:
     bool isSelectable() const;
     // Images come only from here; nullptr shows their alt text.
     void setAssetReader(AssetReader* assets);
+    // A document made ahead for the next build: taken instead of building one when it
+    // holds that text and sheet at the width the view lays out at, dropped otherwise.
+    void offerPrepared(std::unique_ptr<PreparedDocument> prepared);
 
     // The view scrolls itself: screens move (or animate) verticalScrollBar().
     int relayoutCount() const;
     int rebuildCount() const;
+    // How many of those builds took a document made ahead (offerPrepared).
+    int preparedCount() const { return preparedTaken_; }
     const QTextDocument* document() const;
     QString selectedText() const;
     // Height of the whole content including the insets.
@@ -128,6 +135,7 @@ private:
     AssetReader* assets_ = nullptr;
     int relayouts_ = 0;
     int rebuilds_ = 0;
+    int preparedTaken_ = 0;
     double laidOutWidth_ = -1;
     int anchor_ = -1;
     int position_ = -1;
@@ -140,6 +148,7 @@ private:
     Scheduler& scheduler_;
     Clipboard& clipboard_;
     TimerHandle settle_ = 0; // 0 while no resize is settling
+    std::unique_ptr<PreparedDocument> prepared_;
     LinkFocus linkFocus_;
     bool linksFound_ = false; // linkFocus_ holds the links of the current build
 };

@@ -1,11 +1,14 @@
 #include "reader/reader_pane.h"
 
 #include "markdown/markdown_view.h"
+#include "markdown/prepared_document.h"
 #include "markdown/style_sheet.h"
 #include "reader/pane_accessibility.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace lumio {
@@ -58,6 +61,15 @@ void ReaderPane::setContent(const QString& renderedText, const StyleSheet& sheet
     }
     pending_.reset();
     view_->setMarkdown(renderedText, sheet);
+}
+
+double ReaderPane::textWidthFor(int paneWidth) {
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return std::max(1, paneWidth - bar - 2 * kSideInset);
+}
+
+void ReaderPane::offerPrepared(std::unique_ptr<PreparedDocument> prepared) {
+    view_->offerPrepared(std::move(prepared));
 }
 
 void ReaderPane::stepDown() {

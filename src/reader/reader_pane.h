@@ -11,6 +11,7 @@ namespace lumio {
 class AssetReader;
 class Clipboard;
 class MarkdownView;
+class PreparedDocument;
 class Scheduler;
 struct StyleSheet;
 
@@ -31,6 +32,11 @@ public:
     ~ReaderPane() override;
 
     MarkdownView* view() const { return view_; }
+    // The width a pane `paneWidth` wide lays its text out at. Its text starts one window
+    // height down, so its content is always taller than it and the scroll bar always shows.
+    static double textWidthFor(int paneWidth);
+    // A document made ahead for the text the pane will show next (see MarkdownView).
+    void offerPrepared(std::unique_ptr<PreparedDocument> prepared);
     // Shows a rendered text; the document is rebuilt only when text or sheet changed. A
     // pane not shown yet keeps the text until it is, so it is laid out once, at its width.
     void setContent(const QString& renderedText, const StyleSheet& sheet);

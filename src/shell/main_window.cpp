@@ -33,6 +33,10 @@ MainWindow::MainWindow(Services& services, NoticeQueue& notices, ScreenMaker mak
     Navigator& navigator = services_.navigator;
     navigator.setRouteBuilder([this](const Route& route) { return buildRoute(route); });
     navigator.setOverlayBuilder([this](Overlay kind) { return buildOverlay(kind); });
+    navigator.setRoutePreparer([this](const Route& route) {
+        if (prepareScreen_)
+            prepareScreen_(route, services_, stack_->contentsRect().size());
+    });
     connect(&navigator, &Navigator::pushed, this, &MainWindow::onPushed);
     connect(&navigator, &Navigator::popped, this, &MainWindow::onPopped);
 }
@@ -41,6 +45,7 @@ MainWindow::~MainWindow() {
     // The navigator outlives the window; it must not call back into it.
     services_.navigator.setRouteBuilder({});
     services_.navigator.setOverlayBuilder({});
+    services_.navigator.setRoutePreparer({});
     disconnect(&services_.navigator, nullptr, this, nullptr);
 }
 

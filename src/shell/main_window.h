@@ -27,6 +27,10 @@ struct BuiltScreen {
 using ScreenMaker =
     std::function<BuiltScreen(const Route& route, Services& services, QWidget* parent)>;
 
+// Starts making ahead what the screen of `route` needs, for a screen of `screenSize`.
+using ScreenPreparer =
+    std::function<void(const Route& route, Services& services, QSize screenSize)>;
+
 // The application's single window: the screens of the navigator's stack (the topmost
 // shown, filling it), the notice bar along its bottom and the modal overlays over all.
 // Every overlay widget pushed on the navigator without a parent of its own is adopted:
@@ -46,6 +50,8 @@ public:
     // Opens at the designed size where the free area of the window's screen allows it,
     // else as large as fits with the same proportions, centred on that screen.
     void fitToScreen();
+    // Called for each route the navigator is asked to prepare.
+    void setScreenPreparer(ScreenPreparer prepare) { prepareScreen_ = std::move(prepare); }
     // The home screen, at the bottom of the stack for the whole run.
     void setHome(BuiltScreen home);
     // Where screens are built; the home screen's widget is made a child of it.
@@ -72,6 +78,7 @@ private:
 
     Services& services_;
     ScreenMaker makeScreen_;
+    ScreenPreparer prepareScreen_;
     QStackedWidget* stack_ = nullptr;
     NoticeBar* noticeBar_ = nullptr;
     std::vector<Entry> screens_;

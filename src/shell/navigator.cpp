@@ -29,6 +29,12 @@ bool Navigator::pushRoute(const QString& name) {
     return true;
 }
 
+void Navigator::prepareRoute(const QString& name) {
+    const auto route = resolveRoute(name);
+    if (route && routePreparer_)
+        routePreparer_(*route);
+}
+
 QObject* Navigator::pushOverlay(Overlay kind) {
     QObject* entry = overlayBuilder_ ? overlayBuilder_(kind) : nullptr;
     if (!entry)

@@ -24,6 +24,8 @@ class Navigator final : public QObject {
 public:
     // Builds the screen of a route and returns its state object.
     using RouteBuilder = std::function<QObject*(const Route&)>;
+    // Starts making what the screen of a route will need, before the route is pushed.
+    using RoutePreparer = std::function<void(const Route&)>;
     // Builds an overlay over the topmost screen and returns its object.
     using OverlayBuilder = std::function<QObject*(Overlay)>;
 
@@ -31,11 +33,15 @@ public:
 
     void setRouteBuilder(RouteBuilder builder) { routeBuilder_ = std::move(builder); }
     void setOverlayBuilder(OverlayBuilder builder) { overlayBuilder_ = std::move(builder); }
+    void setRoutePreparer(RoutePreparer preparer) { routePreparer_ = std::move(preparer); }
 
     // The home screen's state; never popped.
     void setRoot(QObject* home);
     // Opens the screen of a route name. False, with a debug line, when no route matches.
     bool pushRoute(const QString& name);
+    // A route that is about to be pushed (after a transition, say): its screen may start
+    // getting ready now. Nothing happens for a name that matches no route.
+    void prepareRoute(const QString& name);
     // Pushes an overlay built by the overlay builder (a plain object when there is none).
     QObject* pushOverlay(Overlay kind);
     // Pushes an overlay that its caller built (a screen's own search dialog, say).
@@ -59,6 +65,7 @@ private:
     DebugLog& log_;
     RouteBuilder routeBuilder_;
     OverlayBuilder overlayBuilder_;
+    RoutePreparer routePreparer_;
     std::vector<QPointer<QObject>> stack_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "controls/icon_button.h"
 #include "markdown/markdown_view.h"
+#include "markdown/prepared_document.h"
 #include "markdown/presentation.h"
 #include "markdown/style_sheet.h"
 #include "platform/asset_reader.h"
@@ -9,12 +10,15 @@
 #include "reader/column_offsets.h"
 #include "reader/document_search_dialog.h"
 #include "reader/lookup_menu.h"
+#include "reader/pane_preparation.h"
 #include "reader/reader_keys.h"
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"
 #include "reader/tool_column.h"
+#include "shell/content_repository.h"
 #include "shell/navigator.h"
 #include "shell/services.h"
+#include "subject/subject_catalogue.h"
 #include "subject/subject_state.h"
 
 namespace lumio {
@@ -130,6 +134,33 @@ void SubjectScreen::redraw() {
     resultPanel()->showResult(session.resultText(), session.panelOffset(), session.panelVisible());
 }
 
+std::unique_ptr<PanePreparation>
+SubjectScreen::prepare(Services& services, const SubjectEntry& entry, QSize screenSize) {
+    // What a fresh state shows: both panes, no search term, the opening paragraph size.
+    const StyleSheet sheet = StyleSheet::subject(SubjectState::kShownFontSize);
+    const auto [leftWidth, rightWidth] = paneWidths(screenSize.width(), kToolIconSize);
+    const auto document = [&](const QString& path, int paneWidth) {
+        return std::make_unique<PreparedDocument>(
+            renderedText(services.content.getContent(path), QString(), true), sheet,
+            &services.assets, ReaderPane::textWidthFor(paneWidth), ReaderPane::kSideInset);
+    };
+    auto prepared =
+        std::make_unique<PanePreparation>(services.scheduler, document(entry.leftPath, leftWidth),
+                                          document(entry.rightPath, rightWidth));
+    prepared->start();
+    return prepared;
+}
+
+void SubjectScreen::offerPrepared(PanePreparation& prepared) {
+    leftPane()->offerPrepared(prepared.take(PanePreparation::Side::Left));
+    rightPane()->offerPrepared(prepared.take(PanePreparation::Side::Right));
+}
+
+std::pair<int, int> SubjectScreen::paneWidths(int width, int columnWidth) {
+    const int paneSpace = std::max(0, width - 2 * kSideMargin - columnWidth);
+    return {paneSpace / 2, paneSpace - paneSpace / 2};
+}
+
 void SubjectScreen::layoutRow() {
     ReaderPane* left = leftPane();
     ReaderPane* right = rightPane();
@@ -139,9 +170,9 @@ void SubjectScreen::layoutRow() {
     const int columnHeight = std::min(column->contentHeight(), area.height());
     const bool leftShown = state_->leftPaneShown();
     const bool rightShown = state_->rightPaneShown();
-    const int panes = int(leftShown) + int(rightShown);
-    const int paneSpace = std::max(0, area.width() - columnWidth);
-    const int leftWidth = panes == 0 ? 0 : paneSpace / panes;
+    // One pane shown takes the whole of the space beside the column.
+    const int leftWidth = leftShown && rightShown ? paneWidths(width(), columnWidth).first
+                                                  : std::max(0, area.width() - columnWidth);
     int x = area.left();
     if (leftShown) {
         left->setGeometry(x, area.top(), leftWidth, area.height());

@@ -2,9 +2,12 @@
 
 #include "reader/reader_screen.h"
 
+#include <memory>
+
 namespace lumio {
 
 class ColumnOffsets;
+class PanePreparation;
 class SubjectState;
 struct SubjectEntry;
 
@@ -24,6 +27,17 @@ public:
     ~SubjectScreen() override;
 
     SubjectState* state() const { return state_; }
+
+    // The documents a freshly opened screen of `entry` shows, as a screen of `screenSize`
+    // lays them out, made a slice at a time from the scheduler's next turn on: while the
+    // loading transition before the screen runs, so that its first frame waits for none.
+    static std::unique_ptr<PanePreparation> prepare(Services& services, const SubjectEntry& entry,
+                                                    QSize screenSize);
+    // Hands the panes the documents prepared for this screen; a pane takes its document in
+    // place of building one when it matches what the pane shows at its width.
+    void offerPrepared(PanePreparation& prepared);
+    // The widths of the left and right panes in a screen of `width`, both panes shown.
+    static std::pair<int, int> paneWidths(int width, int columnWidth);
 
     // The search button: opens the search dialog over the screen.
     void openSearchDialog();

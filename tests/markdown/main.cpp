@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (auto* run : {runPresentationTests, runLinkDispatchTests, runStyleSheetTests,
                       runBuilderTests, runImageTests, runRobustnessTests, runViewTests,
-                      runLinkFocusTests, runLinkAccessibleTests})
+                      runLinkFocusTests, runLinkAccessibleTests, runPreparedDocumentTests})
         failed += run(argc, argv);
     return lumio::test::exitStatus(failed);
 }

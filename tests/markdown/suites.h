@@ -12,6 +12,7 @@ int runRobustnessTests(int argc, char** argv);
 int runViewTests(int argc, char** argv);
 int runLinkFocusTests(int argc, char** argv);
 int runLinkAccessibleTests(int argc, char** argv);
+int runPreparedDocumentTests(int argc, char** argv);
 
 #define LUMIO_TEST_SUITE(Class, runner)                                                            \
     int runner(int argc, char** argv) {                                                            \

@@ -1,0 +1,131 @@
+#include "fakes.h"
+#include "manual_scheduler.h"
+#include "markdown/markdown_view.h"
+#include "markdown/prepared_document.h"
+#include "suites.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using namespace lumio;
+
+namespace {
+
+QByteArray png(int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Every kind of block a pane shows, long enough to take many slices.
+QString mixedText() {
+    QString text;
+    for (int n = 1; n <= 150; ++n) {
+        text += QStringLiteral("## Part %1\n\n%1} Running text with **bold**, _italic_, "
+                               "`code` and [a link](https://example.org/%1) that wraps "
+                               "over more than one line of the pane.\n\n")
+                    .arg(n);
+        text += QStringLiteral("- one item\n- two items\n  1. nested\n\n> A quote %1\n\n").arg(n);
+        if (n % 5 == 0) {
+            text += QStringLiteral("| a | b |\n|---|---|\n| %1 | x |\n\n```\nint x = %1;\n```\n\n"
+                                   "![picture](assets/div/p.png#200x100)\n\n")
+                        .arg(n);
+        }
+    }
+    return text;
+}
+
+// Where each block stands, and how many lines it has.
+QList<QRectF> blockRects(const QTextDocument& doc) {
+    QList<QRectF> rects;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QRectF r = doc.documentLayout()->blockBoundingRect(b);
+        r.setWidth(r.width() + b.layout()->lineCount()); // a line more or less shows too
+        rects << r;
+    }
+    return rects;
+}
+
+} // namespace
+
+class PreparedDocumentTests final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { assets_.setBytes(QStringLiteral("assets/div/p.png"), png(40, 20)); }
+    void slices_layOutAsOneBuildDoes();
+    void view_takesMatchingDocumentOnly_data();
+    void view_takesMatchingDocumentOnly();
+
+private:
+    test::FakeAssetReader assets_;
+};
+
+void PreparedDocumentTests::slices_layOutAsOneBuildDoes() {
+    const QString text = mixedText();
+    const StyleSheet sheet = StyleSheet::subject(20);
+    const BuiltDocument whole = buildDocument(text, sheet, &assets_, 480, 2);
+    PreparedDocument prepared(text, sheet, &assets_, 480, 2);
+    int steps = 0;
+    while (prepared.step())
+        ++steps;
+    // One build step, then the layout in several slices: no step does the whole text.
+    QVERIFY2(steps > 3, qPrintable(QString::number(steps)));
+    QVERIFY(prepared.isDone());
+    const BuiltDocument sliced = prepared.take();
+    QCOMPARE(sliced.document->toPlainText(), whole.document->toPlainText());
+    QCOMPARE(sliced.document->size(), whole.document->size());
+    QCOMPARE(blockRects(*sliced.document), blockRects(*whole.document));
+    QCOMPARE(sliced.codeBlocks, whole.codeBlocks);
+    QCOMPARE(sliced.markerBlocks, whole.markerBlocks);
+}
+
+void PreparedDocumentTests::view_takesMatchingDocumentOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<int>("widthChange");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("same text, sheet and width") << "# Same" << 20 << 0 << true;
+    QTest::newRow("other text") << "# Other" << 20 << 0 << false;
+    QTest::newRow("other sheet") << "# Same" << 22 << 0 << false;
+    QTest::newRow("other width") << "# Same" << 20 << 10 << false;
+}
+
+void PreparedDocumentTests::view_takesMatchingDocumentOnly() {
+    QFETCH(QString, text);
+    QFETCH(int, fontSize);
+    QFETCH(int, widthChange);
+    QFETCH(bool, taken);
+    test::ManualScheduler scheduler;
+    test::FakeClipboard clipboard;
+    MarkdownView view(scheduler, clipboard);
+    view.setAssetReader(&assets_);
+    view.setInsets(QMargins(2, 0, 2, 0));
+    view.resize(500, 300);
+    // Without a bar the text's width is the view's less the insets, whatever its length.
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const double width = view.contentsRect().width() - 4;
+    view.offerPrepared(std::make_unique<PreparedDocument>(
+        QStringLiteral("# Same"), StyleSheet::subject(20), &assets_, width + widthChange, 2));
+    view.setMarkdown(text, StyleSheet::subject(fontSize));
+    QCOMPARE(view.preparedCount(), taken ? 1 : 0);
+    QCOMPARE(view.rebuildCount(), 1);
+    QVERIFY(view.document()->toPlainText().contains(text.mid(2)));
+    QCOMPARE(view.document()->textWidth(), width);
+    // An offer is for the next build only.
+    view.setMarkdown(QStringLiteral("# Same"), StyleSheet::subject(20));
+    view.setMarkdown(QStringLiteral("# Later"), StyleSheet::subject(20));
+    QCOMPARE(view.preparedCount(), taken ? 1 : 0);
+}
+
+LUMIO_TEST_SUITE(PreparedDocumentTests, runPreparedDocumentTests)
+
+#include "prepared_document_tests.moc"

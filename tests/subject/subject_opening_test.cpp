@@ -1,0 +1,140 @@
+#include "app/screen_table.h"
+#include "home/main_app.h"
+#include "home/main_app_state.h"
+#include "markdown/markdown_view.h"
+#include "reader/reader_pane.h"
+#include "shell/main_window.h"
+#include "subject/subject_screen.h"
+#include "test_main.h"
+#include "test_services.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace lumio;
+using lumio::test::TestServices;
+
+namespace {
+
+QString lesson(const QString& name) {
+    QString text;
+    for (int n = 1; n <= 120; ++n)
+        text += QStringLiteral("%1} %2, a paragraph long enough to wrap in a pane of the "
+                               "window, with **some** words [linked](https://example.org).\n\n")
+                    .arg(n)
+                    .arg(name);
+    return text;
+}
+
+} // namespace
+
+// Opening a subject from the home page as the application does: the documents of both panes
+// are made while the loading transition runs, so the screen that follows it builds none.
+class SubjectOpeningTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void homeLink_screenTakesDocumentsMadeDuringTransition_data();
+    void homeLink_screenTakesDocumentsMadeDuringTransition();
+    void anotherRoute_buildsItsOwnDocuments();
+
+private:
+    SubjectScreen* currentSubject() const {
+        return qobject_cast<SubjectScreen*>(window->currentScreen());
+    }
+
+    std::unique_ptr<TestServices> ts;
+    std::unique_ptr<ScreenTable> screens;
+    std::unique_ptr<MainWindow> window;
+    MainApp* home = nullptr;
+};
+
+void SubjectOpeningTest::init() {
+    ts = std::make_unique<TestServices>();
+    QHash<QString, QString> texts;
+    texts.insert(QStringLiteral("assets/md/Sub1_L.md"), lesson(QStringLiteral("Left one")));
+    texts.insert(QStringLiteral("assets/md/Sub1_R.md"), lesson(QStringLiteral("Right one")));
+    texts.insert(QStringLiteral("assets/md/Sub2_L.md"), lesson(QStringLiteral("Left two")));
+    ts->loadContent(texts);
+    ts->assets.setText(MainAppState::homeTextPath(), QStringLiteral("[Food](subject1)\n"));
+    screens = std::make_unique<ScreenTable>();
+    window = std::make_unique<MainWindow>(ts->services, ts->notices, screens->maker());
+    window->setScreenPreparer(screens->preparer());
+    const BuiltScreen built = screens->makeHome(ts->services, window->screenHost());
+    home = qobject_cast<MainApp*>(built.widget);
+    window->setHome(built);
+}
+
+void SubjectOpeningTest::cleanup() {
+    window.reset();
+    screens.reset();
+    ts.reset();
+}
+
+void SubjectOpeningTest::homeLink_screenTakesDocumentsMadeDuringTransition_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default window") << QSize(1280, 800);
+    QTest::newRow("odd width, panes of unequal width") << QSize(1001, 651);
+    QTest::newRow("smallest window") << QSize(800, 560);
+}
+
+void SubjectOpeningTest::homeLink_screenTakesDocumentsMadeDuringTransition() {
+    QFETCH(QSize, size);
+    window->resize(size);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ts->scheduler.runDue();
+
+    home->state()->handleMarkdownLink(QStringLiteral("subject1"));
+    ts->scheduler.advance(999);
+    QCOMPARE(window->screenCount(), 1); // still the transition
+    ts->scheduler.advance(1);
+    SubjectScreen* screen = currentSubject();
+    QVERIFY(screen);
+    screen->repaint();
+    for (ReaderPane* pane : {screen->leftPane(), screen->rightPane()}) {
+        const MarkdownView* view = pane->view();
+        QCOMPARE(view->rebuildCount(), 1);
+        // Taken, so laid out at the width the pane has: nothing was built after the wait.
+        QCOMPARE(view->preparedCount(), 1);
+        QCOMPARE(view->document()->textWidth(),
+                 double(view->viewport()->width() - 2 * ReaderPane::kSideInset));
+        QVERIFY(view->document()->toPlainText().contains(QStringLiteral("120} ")));
+    }
+    QVERIFY(screen->leftPane()->view()->document()->toPlainText().contains("Left one"));
+    QVERIFY(screen->rightPane()->view()->document()->toPlainText().contains("Right one"));
+    // Scrolling to the text and through it lays nothing out again.
+    MarkdownView* left = screen->leftPane()->view();
+    const int layouts = left->relayoutCount();
+    for (int offset = 0; offset <= left->verticalScrollBar()->maximum(); offset += 300) {
+        left->verticalScrollBar()->setValue(offset);
+        left->viewport()->repaint();
+    }
+    QCOMPARE(left->relayoutCount(), layouts);
+}
+
+void SubjectOpeningTest::anotherRoute_buildsItsOwnDocuments() {
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ts->navigator.prepareRoute(QStringLiteral("/subject1"));
+    ts->scheduler.runDue();
+    QVERIFY(ts->navigator.pushRoute(QStringLiteral("/subject2")));
+    SubjectScreen* screen = currentSubject();
+    QVERIFY(screen);
+    screen->repaint();
+    const MarkdownView* left = screen->leftPane()->view();
+    QCOMPARE(left->preparedCount(), 0);
+    QVERIFY(left->document()->toPlainText().contains(QStringLiteral("Left two")));
+}
+
+int runSubjectOpeningTests(int argc, char** argv) {
+    SubjectOpeningTest test;
+    return lumio::test::exec(test, argc, argv);
+}
+
+#include "subject_opening_test.moc"
