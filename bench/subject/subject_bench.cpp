@@ -1,8 +1,12 @@
 // The subject screen's two frames, offscreen at the default window size, each against Qt's
 // own way of showing the same texts, interleaved:
-// - Opening: from building the screen to the end of its first frame, both panes' documents
-//   (two 30 KB lessons) built and laid out before that frame (checked once, outside the
-//   timing), against two QTextEdits importing the same texts with setMarkdown.
+// - Opening: from the end of the loading transition to the end of the screen's first frame,
+//   as a home link opens it: both panes' documents (two 30 KB lessons) made during the
+//   transition, outside the timing, and complete in that frame (checked once), against two
+//   QTextEdits importing the same texts with setMarkdown.
+// - Preparing: the longest slice of making those documents while the transition runs (each
+//   a turn of the event loop between two of its frames; at most 8 ms), against Qt importing
+//   one of the lessons in one go with QTextDocument::setMarkdown and laying it out.
 // - Scrolling: a pane holding a 100 KB lesson moves one key step (16 px) and repaints,
 //   without laying the text out again, against a QTextEdit holding the same text.
 #include "app/app_theme.h"
@@ -11,12 +15,18 @@
 #include "bench_world.h"
 #include "first_frame_check.h"
 #include "markdown/markdown_view.h"
+#include "markdown/prepared_document.h"
+#include "markdown/presentation.h"
+#include "reader/pane_preparation.h"
 #include "reader/reader_pane.h"
 #include "subject/subject_catalogue.h"
 #include "subject/subject_screen.h"
+#include "subject/subject_state.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 #include <cstdio>
@@ -32,10 +42,11 @@ constexpr qsizetype kLessonBytes = 30 * 1024;
 constexpr qsizetype kLongLessonBytes = 100 * 1024;
 constexpr QSize kWindowSize{1280, 800};
 
-// Goals, Lumio's median over Qt's. Opening real lessons builds their tables and pictures
-// completely before the first frame, where Qt's edits lay out as they are painted.
-constexpr double kGoalOpenReal = 1.4;
-constexpr double kGoalOpenSynthetic = 1.0;
+// Goals, Lumio's median over Qt's. After the transition the screen only stands and paints:
+// its frame is a fraction of Qt's import of the texts.
+constexpr double kGoalOpenReal = 0.4;
+constexpr double kGoalOpenSynthetic = 0.4;
+constexpr double kGoalPrepareSlice = 0.5;
 constexpr double kGoalScrollReal = 1.0;
 constexpr double kGoalScrollSynthetic = 1.0;
 
@@ -67,11 +78,24 @@ public:
     QWidget widget;
 };
 
-// What a route does after the transition: the screen is built over the window and shown,
-// and the window draws its next frame at once.
+// What a home link starts as the transition begins: the screen's documents, made a slice
+// per turn of the event loop, done long before the transition's second is over.
+std::unique_ptr<lumio::PanePreparation> prepareScreen(BenchWorld& world, QWidget& window) {
+    auto prepared = lumio::SubjectScreen::prepare(world.services, benchEntry(), window.size());
+    while (!prepared->isDone())
+        QCoreApplication::processEvents();
+    return prepared;
+}
+
+// What a route does after the transition: the screen is built over the window, takes the
+// documents made during it (when there are some), is shown, and the window draws its next
+// frame at once.
 lumio::SubjectScreen* openScreen(BenchWorld& world, QWidget& window,
+                                 lumio::PanePreparation* prepared,
                                  lumio::bench::FirstFrameCheck** check = nullptr) {
     auto* screen = new lumio::SubjectScreen(world.services, benchEntry(), world.offsets, &window);
+    if (prepared)
+        screen->offerPrepared(*prepared);
     if (check)
         *check = new lumio::bench::FirstFrameCheck(*screen);
     screen->setGeometry(window.rect());
@@ -84,13 +108,19 @@ lumio::SubjectScreen* openScreen(BenchWorld& world, QWidget& window,
 // when it is; otherwise what was wrong.
 QString firstFrameFault(const char* name, BenchWorld& world, QWidget& window) {
     lumio::bench::FirstFrameCheck* check = nullptr;
-    lumio::SubjectScreen* screen = openScreen(world, window, &check);
-    const QString verdict = check->verdict();
+    const auto prepared = prepareScreen(world, window);
+    lumio::SubjectScreen* screen = openScreen(world, window, prepared.get(), &check);
+    QString verdict = check->verdict();
+    for (lumio::ReaderPane* pane : {screen->leftPane(), screen->rightPane()}) {
+        if (pane->view()->preparedCount() != 1)
+            verdict += QStringLiteral(" a pane built its own document after the transition");
+    }
     delete check;
     delete screen;
     settle();
     if (verdict.isEmpty())
-        std::printf("FIRST FRAME %s: both panes built and laid out before their first paint\n",
+        std::printf("FIRST FRAME %s: both panes made during the transition, complete in the "
+                    "first frame\n",
                     name);
     else
         std::printf("FIRST FRAME %s: %s\n", name, qPrintable(verdict));
@@ -143,16 +173,52 @@ void compareOpening(const char* name, double goal, std::function<QString()> left
              if (!fault.isEmpty())
                  return lumio::bench::Sides::failure("a pane was not complete in the first frame");
              auto qt = std::make_shared<QtTwoTexts>();
-             return lumio::bench::Sides{[=] {
-                                            lumio::SubjectScreen* screen = nullptr;
-                                            const double ms = lumio::bench::millisecondsOf([&] {
-                                                screen = openScreen(*world, window->widget);
-                                            });
-                                            delete screen;
-                                            settle();
-                                            return ms;
-                                        },
-                                        [=] { return qt->open(left, right); }};
+             return lumio::bench::Sides{
+                 [=] {
+                     lumio::SubjectScreen* screen = nullptr;
+                     const auto prepared = prepareScreen(*world, window->widget);
+                     const double ms = lumio::bench::millisecondsOf(
+                         [&] { screen = openScreen(*world, window->widget, prepared.get()); });
+                     delete screen;
+                     settle();
+                     return ms;
+                 },
+                 [=] { return qt->open(left, right); }};
+         }});
+}
+
+// The longest step of making one lesson's pane document: its build, or one slice of its
+// layout; against Qt importing the same lesson and laying it out, all in one go.
+void comparePreparing(const char* name, double goal, std::function<QString()> lesson) {
+    lumio::bench::compare(
+        {name, "QTextDocument::setMarkdown + layout, in one go", goal, [=] {
+             const QString text = lesson();
+             if (text.isEmpty())
+                 return lumio::bench::Sides::failure("the lesson could not be read");
+             auto world = std::make_shared<BenchWorld>(kAssetDir);
+             const lumio::StyleSheet sheet =
+                 lumio::StyleSheet::subject(lumio::SubjectState::kShownFontSize);
+             const double width = lumio::ReaderPane::textWidthFor(kWindowSize.width() / 2);
+             const QString rendered = lumio::renderedText(text, QString(), true);
+             return lumio::bench::Sides{
+                 [=] {
+                     lumio::PreparedDocument document(rendered, sheet, &world->assets, width,
+                                                      lumio::ReaderPane::kSideInset);
+                     double longest = 0;
+                     for (bool more = true; more;) {
+                         longest = std::max(longest, lumio::bench::millisecondsOf(
+                                                         [&] { more = document.step(); }));
+                     }
+                     return longest;
+                 },
+                 [=] {
+                     return lumio::bench::millisecondsOf([&] {
+                         QTextDocument document;
+                         document.setTextWidth(width);
+                         document.setMarkdown(text);
+                         document.size();
+                     });
+                 }};
          }});
 }
 
@@ -168,7 +234,7 @@ struct LumioScroll {
     explicit LumioScroll(const QString& text)
         : world(kAssetDir) {
         ok = world.load(benchEntry().leftPath, text, benchEntry().rightPath, text);
-        screen = openScreen(world, window.widget);
+        screen = openScreen(world, window.widget, nullptr);
         settle();
         view = screen->leftPane()->view();
         top = screen->leftPane()->topInset();
@@ -255,6 +321,8 @@ int main(int argc, char** argv) {
         "openSubjectSyntheticLessons", kGoalOpenSynthetic,
         [] { return lumio::bench::lessonText(kLessonBytes); },
         [] { return lumio::bench::lessonText(kLessonBytes); });
+    comparePreparing("prepareSubjectRealLesson", kGoalPrepareSlice,
+                     [] { return realLesson("Sub7_L.md", kLessonBytes); });
     compareScroll("scrollRealLesson", kGoalScrollReal,
                   [] { return realLesson("Sub7_L.md", kLongLessonBytes); });
     compareScroll("scrollSyntheticLesson", kGoalScrollSynthetic,
