@@ -191,7 +191,7 @@ e2e_wait_window() {
     local seconds=${1:-20} i
     for i in $(seq $((seconds * 10))); do
         E2E_WINDOW=$(xdotool search --onlyvisible --name '^Lumio$' 2>/dev/null | head -n1)
-        if [ -n "$E2E_WINDOW" ] && e2e_not_blank "$(e2e_shot first-frame)"; then
+        if [ -n "$E2E_WINDOW" ] && e2e_not_blank "$(e2e_shot "first-frame-${DISPLAY#:}")"; then
             return 0
         fi
         e2e_alive || e2e_fail "lumio exited before showing its window"
@@ -237,7 +237,8 @@ e2e_shot() {
     # A name with an extension picks the format: a .ppm is written many times faster.
     local file=$E2E_DIR/$1
     [[ $1 == *.* ]] || file=$file.png
-    import -window root "$file" 2>/dev/null || e2e_fail "screenshot failed"
+    # Bounded: on a busy machine a capture can stall; a stalled one fails like any other.
+    timeout 30 import -window root "$file" 2>/dev/null || e2e_fail "screenshot failed"
     echo "$file"
 }
 
