@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "manual_scheduler.h"
 #include "markdown/markdown_view.h"
+#include "markdown/text_format.h"
 #include "suites.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -141,6 +142,7 @@ private slots:
     void firstFrame_isLaidOutAtTheFinalWidth_data();
     void firstFrame_isLaidOutAtTheFinalWidth();
     void copy_writesTheSelectionToTheClipboard();
+    void listNumbers_stayInsideTheView();
 };
 
 void ViewTests::sameTextAndSheet_reuseTheDocument() {
@@ -425,6 +427,30 @@ void ViewTests::copy_writesTheSelectionToTheClipboard() {
          pointOf(*view, positionOf(*view, "here")));
     QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard().text, QStringLiteral("paragraph "));
+}
+
+void ViewTests::listNumbers_stayInsideTheView() {
+    QString text = QStringLiteral("- bullet\n\n");
+    for (int i = 1; i <= 12; ++i)
+        text += QStringLiteral("1. item %1\n").arg(i);
+    auto view = makeView(text);
+    const StyleSheet sheet = StyleSheet::subject(20);
+    const QFontMetricsF metrics(styleFont(sheet.listMarker.over(sheet.base)));
+    const auto textLeft = [&](const QString& needle) {
+        return pointOf(*view, positionOf(*view, needle)).x() - 1;
+    };
+    const auto numberLeft = [&] {
+        const QString widest = QStringLiteral("12.");
+        return textLeft("item 12") - sheet.markerGap - metrics.horizontalAdvance(widest) +
+               metrics.boundingRect(widest).left();
+    };
+    // A narrow inset: the list makes room for its numbers in the text.
+    QVERIFY2(numberLeft() >= 0, qPrintable(QString::number(numberLeft())));
+    QVERIFY(textLeft("item 12") > textLeft("bullet"));
+    // A wide one holds them: numbered items line up with the bullets.
+    view->setInsets(QMargins(40, 10, 2, 0));
+    QVERIFY2(numberLeft() >= 0, qPrintable(QString::number(numberLeft())));
+    QCOMPARE(textLeft("item 12"), textLeft("bullet"));
 }
 
 LUMIO_TEST_SUITE(ViewTests, runViewTests)
