@@ -14,7 +14,14 @@ public:
     virtual void write(const QString& line) = 0;
 };
 
-// Writes to the Qt logging category "lumio" (stderr by default).
+// The longest line the log writes, in characters (code points).
+inline constexpr qsizetype kDebugLineLimit = 2000;
+
+// `line` as the log writes it: whole up to kDebugLineLimit characters, else its first
+// kDebugLineLimit - 1 characters and "…". A surrogate pair is never split.
+QString boundedDebugLine(const QString& line);
+
+// Writes to the Qt logging category "lumio" (stderr by default), each line bounded.
 class QtDebugLog final : public DebugLog {
 public:
     void write(const QString& line) override;

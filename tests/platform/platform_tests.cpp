@@ -1,5 +1,6 @@
 #include "fakes.h"
 #include "manual_scheduler.h"
+#include "platform/debug_log.h"
 #include "platform/file_asset_reader.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_scheduler.h"
@@ -149,6 +150,46 @@ private slots:
         QCOMPARE(log.lines.size(), opened ? 0 : 1);
         for (const char* scheme : {"https", "http", "mailto", "file", "javascript"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    void debugLine_isCutAt2000CharactersEndingInAnEllipsis_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("written");
+        const QString a(1999, QLatin1Char('a'));
+        const QString emoji = QString::fromUtf8("😀");
+        const QString ellipsis = QString::fromUtf8("…");
+        QTest::newRow("short") << "Audio playing: assets/a1.mp3"
+                               << "Audio playing: assets/a1.mp3";
+        QTest::newRow("exactly 2000") << a + QLatin1Char('b') << a + QLatin1Char('b');
+        QTest::newRow("2001") << a + QStringLiteral("bc") << a + ellipsis;
+        const QString head = QStringLiteral("Error launching address: https://www.bing.com/?q=");
+        QTest::newRow("an address of 600,000 characters")
+            << head + QString(600000, QLatin1Char('x'))
+            << head + QString(1999 - head.size(), QLatin1Char('x')) + ellipsis;
+        // Characters, not UTF-16 units: an emoji counts once and is never split.
+        QTest::newRow("2000 characters, 2001 units") << a + emoji << a + emoji;
+        QTest::newRow("pair at the cut")
+            << a.left(1998) + emoji + emoji + emoji << a.left(1998) + emoji + ellipsis;
+        QTest::newRow("only pairs") << emoji.repeated(3000) << emoji.repeated(1999) + ellipsis;
+        QTest::newRow("lone surrogates count once")
+            << QString(2001, QChar(0xD800)) << QString(1999, QChar(0xD800)) + ellipsis;
+    }
+    void debugLine_isCutAt2000CharactersEndingInAnEllipsis() {
+        QFETCH(QString, line);
+        QFETCH(QString, written);
+        QCOMPARE(boundedDebugLine(line), written);
+
+        // The real log writes the bounded line, whoever wrote it.
+        static QStringList captured;
+        captured.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext& context, const QString& message) {
+                if (QLatin1String(context.category) == QLatin1String("lumio"))
+                    captured << message;
+            });
+        QtDebugLog().write(line);
+        qInstallMessageHandler(previous);
+        QCOMPARE(captured, QStringList{written});
     }
 
     void trimmed_usesTheUnicodeSetWithNel() {
