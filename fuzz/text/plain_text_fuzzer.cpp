@@ -57,8 +57,21 @@ void check(const QString& copied) {
 
     const lumio::LinkSettings links;
     const lumio::LookupAddresses a = lumio::lookupAddresses(plain, links);
-    if (a.search.toEncoded() !=
-        links.webSearchBase.toUtf8() + links.webSearchPath.toUtf8() + encoded)
+    const QByteArray whole = links.webSearchBase.toUtf8() + links.webSearchPath.toUtf8() + encoded;
+    const QByteArray search = a.search.toEncoded();
+    if (!a.searchCut) {
+        if (search != whole)
+            std::abort();
+        return;
+    }
+    // Cut: a start of the whole address that fits, ending after a whole escape and a
+    // whole character, holding as many characters as it says.
+    const QByteArray carried =
+        QByteArray::fromPercentEncoding(search.mid(whole.size() - encoded.size()));
+    if (search.size() > lumio::kMaxLookupAddressBytes || !whole.startsWith(search) ||
+        search.lastIndexOf('%') > search.size() - 3 ||
+        QString::fromUtf8(carried).toUtf8() != carried ||
+        QString::fromUtf8(carried).toUcs4().size() != *a.searchCut)
         std::abort();
 }
 

@@ -1,5 +1,6 @@
 #include "reader/lookup_menu.h"
 
+#include "platform/debug_log.h"
 #include "platform/url_launcher.h"
 
 #include <QAction>
@@ -15,7 +16,7 @@ QPoint lookupMenuAnchor(const QWidget* window) {
 }
 
 QMenu* showLookupMenu(QWidget* window, QPoint anchor, const LookupAddresses& addresses,
-                      UrlLauncher& urls) {
+                      UrlLauncher& urls, DebugLog& log) {
     if (!window)
         return nullptr;
     auto* menu = new QMenu(window);
@@ -33,11 +34,12 @@ QMenu* showLookupMenu(QWidget* window, QPoint anchor, const LookupAddresses& add
         QString label;
         QString tip;
         QUrl url;
+        std::optional<qsizetype> cut = std::nullopt;
     } entries[] = {
         {QStringLiteral("Search"), QStringLiteral("Search the web for the copied text"),
-         addresses.search},
+         addresses.search, addresses.searchCut},
         {QStringLiteral("Translate"), QStringLiteral("Translate the copied text into English"),
-         addresses.translate},
+         addresses.translate, addresses.translateCut},
         {QStringLiteral("Reverso"), QStringLiteral("Open Reverso Context in the web browser"),
          addresses.reverso},
         {QStringLiteral("Wiktionary"), QStringLiteral("Open Wiktionary in the web browser"),
@@ -46,12 +48,18 @@ QMenu* showLookupMenu(QWidget* window, QPoint anchor, const LookupAddresses& add
     for (const auto& entry : entries) {
         const QString& label = entry.label;
         const QUrl url = entry.url;
+        const std::optional<qsizetype> cut = entry.cut;
         QAction* action = menu->addAction(label);
         action->setObjectName(QStringLiteral("lookup") + label);
         // What the entry does, not its address: the address holds the copied text.
         action->setToolTip(entry.tip);
-        // The launcher outlives every screen, so the entry may call it at any time.
-        QObject::connect(action, &QAction::triggered, menu, [&urls, url] { urls.open(url); });
+        // The launcher and the log outlive every screen, so the entry may call them at
+        // any time.
+        QObject::connect(action, &QAction::triggered, menu, [&urls, &log, url, cut] {
+            if (cut)
+                log.write(lookupCutLine(*cut));
+            urls.open(url);
+        });
     }
     menu->popup(window->mapToGlobal(anchor));
     return menu;

@@ -117,7 +117,7 @@ void SubjectScreen::openSearchDialog() {
 void SubjectScreen::showLookupMenu(const QString& plainText) {
     QWidget* top = window();
     lumio::showLookupMenu(top, lookupMenuAnchor(top), lookupAddresses(plainText, services().links),
-                          services().urls);
+                          services().urls, services().log);
 }
 
 void SubjectScreen::redraw() {

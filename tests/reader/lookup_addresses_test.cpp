@@ -76,6 +76,72 @@ private slots:
         QCOMPARE(encodeUriComponent(u"\u007F"), QByteArray("%7F"));
     }
 
+    void longText_isCutAfterWholeCharactersSoTheAddressFits_data() {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<int>("searchCut"); // -1: carried whole
+        // The search address's head, "https://www.bing.com/search?q=", takes 30 bytes,
+        // which leaves 131041 for the text.
+        const QString emoji = QString::fromUtf8("😀");
+        QTest::newRow("short") << QStringLiteral("x y") << -1;
+        QTest::newRow("fits exactly") << QString(131041, QLatin1Char('a')) << -1;
+        QTest::newRow("one byte too many") << QString(131042, QLatin1Char('a')) << 131041;
+        QTest::newRow("a mebibyte") << QString(1 << 20, QLatin1Char('a')) << 131041;
+        // Six bytes a character: 21840 of them take 131040, the next one would pass.
+        QTest::newRow("two-byte characters") << QString(100000, QChar(0xE9)) << 21840;
+        // Three bytes each after two letters: 43679 escapes leave two bytes, too few for
+        // one more, which is not cut in two.
+        QTest::newRow("escapes") << QStringLiteral("aa") + QString(100000, QLatin1Char('&'))
+                                 << 2 + 43679;
+        // Surrogate pairs, twelve bytes each, never split.
+        QTest::newRow("emoji") << emoji.repeated(50000) << 10920;
+        // "ab😀" takes 14 bytes: 9360 of them, then one "a" still fits.
+        QTest::newRow("mixed") << (QStringLiteral("ab") + emoji).repeated(20000) << 9360 * 3 + 1;
+    }
+
+    void longText_isCutAfterWholeCharactersSoTheAddressFits() {
+        QFETCH(QString, plain);
+        QFETCH(int, searchCut);
+        const LinkSettings links;
+        const LookupAddresses a = lookupAddresses(plain, links);
+        QCOMPARE(a.searchCut, searchCut < 0 ? std::nullopt : std::optional<qsizetype>(searchCut));
+        const struct {
+            QUrl url;
+            std::optional<qsizetype> cut;
+            QByteArray head;
+        } entries[] = {
+            {a.search, a.searchCut, "https://www.bing.com/search?q="},
+            {a.translate, a.translateCut, "https://translate.google.com/?sl=auto&tl=en&text="},
+        };
+        for (const auto& entry : entries) {
+            const QByteArray address = entry.url.toEncoded();
+            QVERIFY(address.size() <= kMaxLookupAddressBytes);
+            QVERIFY(address.startsWith(entry.head));
+            // What the address carries is the start of the text, whole characters only.
+            const QString carried =
+                QString::fromUtf8(QByteArray::fromPercentEncoding(address.mid(entry.head.size())));
+            QVERIFY(plain.startsWith(carried));
+            const qsizetype kept = carried.toUcs4().size();
+            if (!entry.cut) {
+                QCOMPARE(carried, plain);
+                continue;
+            }
+            QCOMPARE(kept, *entry.cut);
+            QVERIFY(carried.size() < plain.size());
+            QVERIFY(!carried.back().isHighSurrogate());
+            // The next character would not have fitted.
+            const qsizetype nextUnits = plain.at(carried.size()).isHighSurrogate() ? 2 : 1;
+            QVERIFY(
+                address.size() +
+                    encodeUriComponent(QStringView(plain).mid(carried.size(), nextUnits)).size() >
+                kMaxLookupAddressBytes);
+        }
+    }
+
+    void cutLine_saysToHowManyCharacters() {
+        QCOMPARE(lookupCutLine(131041),
+                 QStringLiteral("Copied text cut to fit the address: 131041 characters"));
+    }
+
     void reversoAndWiktionary_ignoreTheText() {
         const LinkSettings links;
         for (const QString& text : {QStringLiteral("chat"), QStringLiteral("a b & c")}) {

@@ -27,6 +27,7 @@ private:
     LookupAddresses addresses() { return lookupAddresses(QStringLiteral("deux mots"), links_); }
 
     LinkSettings links_;
+    lumio::test::RecordingLog log_;
 
 private slots:
     void menu_standsAtWindowCentre_withFourEntriesInOrder() {
@@ -35,7 +36,7 @@ private slots:
         RecordingUrlLauncher urls;
         QCOMPARE(lookupMenuAnchor(window.get()), QPoint(400, 300));
         QMenu* menu =
-            showLookupMenu(window.get(), lookupMenuAnchor(window.get()), addresses(), urls);
+            showLookupMenu(window.get(), lookupMenuAnchor(window.get()), addresses(), urls, log_);
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
         QStringList labels;
@@ -67,7 +68,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         RecordingUrlLauncher urls;
         QPointer<QMenu> menu =
-            showLookupMenu(window.get(), lookupMenuAnchor(window.get()), addresses(), urls);
+            showLookupMenu(window.get(), lookupMenuAnchor(window.get()), addresses(), urls, log_);
         QAction* action = menu->findChild<QAction*>(QStringLiteral("lookup") + entry);
         QVERIFY(action);
         const QRect geometry = menu->actionGeometry(action);
@@ -77,12 +78,37 @@ private slots:
         QTRY_VERIFY(menu.isNull()); // closed and deleted
     }
 
+    void cutAddress_opensAndSaysToHowManyCharacters() {
+        std::unique_ptr<QWidget> window(makeWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        RecordingUrlLauncher urls;
+        log_.lines.clear();
+        const LookupAddresses cut = lookupAddresses(QString(1 << 20, QLatin1Char('a')), links_);
+        QMenu* menu = showLookupMenu(window.get(), {400, 300}, cut, urls, log_);
+        // The heads of the two addresses differ in length, and so do their cuts.
+        const struct {
+            const char* entry;
+            QUrl address;
+            QStringList lines;
+        } expected[] = {
+            {"Search", cut.search, {"Copied text cut to fit the address: 131041 characters"}},
+            {"Translate", cut.translate, {"Copied text cut to fit the address: 131022 characters"}},
+            {"Reverso", cut.reverso, {}},
+        };
+        for (const auto& e : expected) {
+            menu->findChild<QAction*>(QStringLiteral("lookup") + QLatin1String(e.entry))->trigger();
+            QCOMPARE(urls.opened.back(), e.address);
+            QCOMPARE(std::exchange(log_.lines, {}), e.lines);
+        }
+        QCOMPARE(urls.opened.size(), std::size_t(3));
+    }
+
     void escape_closesWithoutOpening() {
         std::unique_ptr<QWidget> window(makeWindow());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         RecordingUrlLauncher urls;
         QPointer<QMenu> menu =
-            showLookupMenu(window.get(), lookupMenuAnchor(window.get()), addresses(), urls);
+            showLookupMenu(window.get(), lookupMenuAnchor(window.get()), addresses(), urls, log_);
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(menu.isNull());
         QVERIFY(urls.opened.empty());
@@ -92,7 +118,7 @@ private slots:
         std::unique_ptr<QWidget> window(makeWindow());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         RecordingUrlLauncher urls;
-        QPointer<QMenu> menu = showLookupMenu(window.get(), {400, 300}, addresses(), urls);
+        QPointer<QMenu> menu = showLookupMenu(window.get(), {400, 300}, addresses(), urls, log_);
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         // Through the window system, as a real click arrives, so the popup sees it.
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
@@ -104,15 +130,15 @@ private slots:
         std::unique_ptr<QWidget> window(makeWindow());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         RecordingUrlLauncher urls;
-        QPointer<QMenu> first = showLookupMenu(window.get(), {10, 10}, addresses(), urls);
-        QPointer<QMenu> second = showLookupMenu(window.get(), {400, 300}, addresses(), urls);
+        QPointer<QMenu> first = showLookupMenu(window.get(), {10, 10}, addresses(), urls, log_);
+        QPointer<QMenu> second = showLookupMenu(window.get(), {400, 300}, addresses(), urls, log_);
         QVERIFY(first && second);
         QCOMPARE(window->findChildren<QMenu*>(QStringLiteral("lookupMenu")).size(), 2);
     }
 
     void noWindow_opensNothing() {
         RecordingUrlLauncher urls;
-        QVERIFY(!showLookupMenu(nullptr, {}, addresses(), urls));
+        QVERIFY(!showLookupMenu(nullptr, {}, addresses(), urls, log_));
     }
 };
 
