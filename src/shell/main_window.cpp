@@ -156,8 +156,10 @@ void MainWindow::showTopScreen() {
 void MainWindow::placeNoticeBar() {
     if (!noticeBar_->isVisibleTo(this))
         return;
-    const int height = noticeBar_->hasHeightForWidth() ? noticeBar_->heightForWidth(width())
+    const int wanted = noticeBar_->hasHeightForWidth() ? noticeBar_->heightForWidth(width())
                                                        : noticeBar_->sizeHint().height();
+    // However small the window, the notice stays inside it, its top edge included.
+    const int height = std::min(wanted, this->height());
     noticeBar_->setGeometry(0, this->height() - height, width(), height);
 }
 

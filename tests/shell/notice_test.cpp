@@ -56,6 +56,44 @@ void NoticeTest::bar_showsTheCurrentNoticeAtTheBottom() {
     QVERIFY(!bar->isVisible());
 }
 
+void NoticeTest::resultNotice_staysInsideTheWindowAtEverySize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("designed") << QSize(1280, 800);
+    QTest::newRow("laptop") << QSize(1228, 768);
+    QTest::newRow("minimum") << QSize(800, 560);
+    QTest::newRow("small screen") << QSize(640, 480);
+    QTest::newRow("narrow") << QSize(240, 560);
+    QTest::newRow("lower than the notice") << QSize(800, 30);
+}
+
+void NoticeTest::resultNotice_staysInsideTheWindowAtEverySize() {
+    QFETCH(QSize, size);
+    ShellFixture f;
+    f.window->setMinimumSize(1, 1);
+    f.window->show();
+    lumio::NoticeBar* bar = f.window->noticeBar();
+    const auto* text = bar->findChild<QLabel*>(QStringLiteral("noticeText"));
+    f.ts.notices.show(Notice{
+        QStringLiteral("YOUR RESULT: 100/100. ❌❌❌=12. Date & Time: 2024-05-01 14:03:09"), 900000});
+    // Shown before the window takes its size and after, the bar follows it.
+    for (int pass = 0; pass < 2; ++pass) {
+        f.window->resize(size);
+        QCOMPARE(f.window->size(), size);
+        QVERIFY2(f.window->rect().contains(bar->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(bar->x())
+                                .arg(bar->y())
+                                .arg(bar->width())
+                                .arg(bar->height())));
+        QCOMPARE(bar->geometry().bottom(), f.window->rect().bottom());
+        QCOMPARE(bar->width(), size.width());
+        // Where the window has the room, the whole text shows, wrapped as it needs.
+        if (size.height() >= 200)
+            QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        f.window->resize(1280, 800);
+    }
+}
+
 void NoticeTest::bar_drawsEmojiNoticesInTheEmojiFont() {
     ShellFixture f;
     f.window->show();

@@ -38,6 +38,8 @@ private slots:
     void notices_showOneAtATimeForTheirDuration();
     void clearAll_removesShownAndWaiting();
     void bar_showsTheCurrentNoticeAtTheBottom();
+    void resultNotice_staysInsideTheWindowAtEverySize_data();
+    void resultNotice_staysInsideTheWindowAtEverySize();
     void bar_drawsEmojiNoticesInTheEmojiFont();
 };
 
@@ -45,6 +47,7 @@ class WindowTest final : public QObject {
     Q_OBJECT
 private slots:
     void window_isTitledLumioAndResizable();
+    void window_fitsTheScreenItOpensOn();
     void route_opensAFreshScreenEachTime();
     void unknownRoute_opensNothingAndLogs();
     void pop_deletesTheScreenAndShowsHome();

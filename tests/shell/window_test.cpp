@@ -1,7 +1,9 @@
+#include "shell/window_geometry.h"
 #include "shell_fixture.h"
 #include "shell_tests.h"
 
 #include <QPointer>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -26,6 +28,19 @@ void WindowTest::window_isTitledLumioAndResizable() {
     f.window->resize(900, 600);
     QCOMPARE(f.window->currentScreen(), f.home);
     QCOMPARE(f.window->currentScreen()->size(), QSize(900, 600));
+}
+
+void WindowTest::window_fitsTheScreenItOpensOn() {
+    ShellFixture f;
+    f.window->fitToScreen();
+    // The offscreen screen (800 px high) is too small for 1280x800: the rule decides.
+    const QRect available = f.window->screen()->availableGeometry();
+    const lumio::WindowGeometry fit =
+        lumio::windowGeometryFor(available, MainWindow::kDefaultSize, MainWindow::kMinimumSize);
+    QCOMPARE(f.window->geometry(), fit.geometry);
+    QCOMPARE(f.window->minimumSize(), fit.minimum);
+    f.window->show();
+    QVERIFY(available.contains(f.window->geometry()));
 }
 
 void WindowTest::route_opensAFreshScreenEachTime() {
