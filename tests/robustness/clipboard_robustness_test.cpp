@@ -1,5 +1,6 @@
 #include "reader/clipboard_watch.h"
 #include "reader/column_offsets.h"
+#include "reader/lookup_addresses.h"
 #include "reader/plain_text.h"
 #include "reader/result_panel.h"
 #include "screen_world.h"
@@ -85,7 +86,7 @@ void ClipboardRobustnessTest::tenMegabyteText_isConvertedOnceAndPollingStaysChea
     if (copiedWhileOpen) {
         t.clipboard.text = freshCopy(big);
         t.scheduler.advance(kClipboardPollMs);
-        // A new text: the look-up menu, its addresses built from the whole plain form.
+        // A new text: the look-up menu, its addresses built from the plain form.
         QCOMPARE(lookupMenus(screen.get()).size(), 1);
         auto* search =
             lookupMenus(screen.get()).first()->findChild<QAction*>(QStringLiteral("lookupSearch"));
@@ -95,7 +96,11 @@ void ClipboardRobustnessTest::tenMegabyteText_isConvertedOnceAndPollingStaysChea
         const QByteArray address = t.urls.opened.front().toEncoded();
         QVERIFY(
             address.startsWith("https://www.bing.com/search?q=Lumen%20bold%20code%20gone%20words"));
-        QVERIFY(address.size() > plain.size());
+        // Ten megabytes make no address the system could open: it carries what fits.
+        QVERIFY(address.size() <= kMaxLookupAddressBytes);
+        QVERIFY(address.size() > kMaxLookupAddressBytes - 12);
+        QCOMPARE(t.log.lines.filter(QStringLiteral("Copied text cut to fit the address: ")).size(),
+                 1);
     }
     QCOMPARE(screen->state()->clipboardWatch().lastClipboardText(), std::optional<QString>(plain));
     const qint64 firstMs = timer.elapsed();
