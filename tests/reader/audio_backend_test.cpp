@@ -42,24 +42,21 @@ int loudSpanMs(const QByteArray& mp3) {
     return first < 0 ? 0 : static_cast<int>(last - first + 1) * AudioMonitor::kChunkMs;
 }
 
+// How long the monitor heard sound from chunk `from` on: its first loud chunk to its last.
+int loudSpanMs(const std::vector<bool>& chunks, int from) {
+    int first = -1;
+    int last = -1;
+    for (int i = from; i < static_cast<int>(chunks.size()); ++i) {
+        if (chunks[i]) {
+            first = first < 0 ? i : first;
+            last = i;
+        }
+    }
+    return first < 0 ? 0 : (last - first + 1) * AudioMonitor::kChunkMs;
+}
+
 // What the monitor may be behind the output, and rounding to whole chunks.
 constexpr int kHeardSlackMs = 60;
-
-// The length of word.mp3, as encoded.
-constexpr qint64 clipMs = 30890 * 1000 / 22050;
-
-// Counts a backend's reports of a natural end and times the last one.
-struct EndWatch {
-    explicit EndWatch(QtAudioBackend& backend) {
-        backend.setFinishedHandler([this] {
-            ++count;
-            at = clock.elapsed();
-        });
-    }
-    int count = 0;
-    qint64 at = -1; // since clock.start()
-    QElapsedTimer clock;
-};
 
 } // namespace
 
@@ -176,6 +173,34 @@ private slots:
         QCOMPARE(backend.stop(), QString());
         QVERIFY(heard.waitForOutput(clipMs, 10000));
         QCOMPARE(finished, 1);
+    }
+
+    void stoppedClip_pauseIsAccepted_resumePlaysItAgainFromItsBeginning() {
+        QVERIFY2(pulseError.isEmpty(),
+                 qPrintable("no audio server could be started: " + pulseError));
+        AudioMonitor heard;
+        QVERIFY2(heard.ok(), "the null sink's monitor cannot be recorded");
+        const QByteArray clip = fixture("word.mp3");
+        const int soundsMs = loudSpanMs(clip);
+        QtAudioBackend backend;
+        int finished = 0;
+        backend.setFinishedHandler([&] { ++finished; });
+
+        QCOMPARE(backend.start(clip), QString());
+        QVERIFY2(heard.waitForSound(5000), "the clip was not heard");
+        QVERIFY(heard.waitForOutput(300, 5000));
+        QCOMPARE(backend.stop(), QString());
+        // A pause of the stopped clip is accepted, and it stays silent.
+        QCOMPARE(backend.pause(), QString());
+        QVERIFY(heard.waitForQuiet(300, 5000));
+
+        // The resume plays it again, the whole of it: from its beginning.
+        const auto resumedAt = static_cast<int>(heard.loudChunks().size());
+        QCOMPARE(backend.resume(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 10000);
+        const int againMs = loudSpanMs(heard.loudChunks(), resumedAt);
+        QVERIFY2(againMs >= soundsMs - kHeardSlackMs,
+                 qPrintable(QStringLiteral("%1 ms of %2 heard").arg(againMs).arg(soundsMs)));
     }
 };
 
