@@ -54,6 +54,10 @@
 #   e2e_wait_screen REF NAME [SECONDS]
 #       The same, and the screen is as bright as REF again: what a route or a search shows
 #       once the dimming loading dialog has closed.
+#   e2e_open_subject X Y
+#       Starts app/lumio, clicks the subject link of the home text at X Y and waits until
+#       the subject screen stands and has begun reading its clips; sets $E2E_SUBJECT to
+#       its screenshot.
 #   e2e_wait_clipboard_change TEXT [SECONDS]
 #       Waits until the CLIPBOARD holds something other than TEXT.
 #   e2e_holds REF SECONDS    the screen stays as REF for SECONDS: the observation an absence
@@ -304,6 +308,17 @@ e2e_wait_change() {
 
 e2e_wait_screen() {
     e2e_wait_settled "$1" "$2" "${3:-15}" 1
+}
+
+e2e_open_subject() {
+    e2e_start
+    e2e_wait_window
+    local home
+    home=$(e2e_shot home)
+    e2e_click "$1" "$2"
+    E2E_SUBJECT=$(e2e_wait_screen "$home" subject) || exit 1
+    # The clip reading after the first frame is the last thing the opening starts.
+    e2e_wait_log '^lumio: (Audio preloaded|Error loading audio file): '
 }
 
 e2e_wait_clipboard_change() {

@@ -13,13 +13,8 @@ OPENED=$E2E_OPENED
 
 # On the clipboard before the screen opens: taken as seen, it opens nothing.
 e2e_set_clipboard "before"
-e2e_start
-e2e_wait_window
-home=$(e2e_shot home)
-e2e_click 120 80
-subject=$(e2e_wait_screen "$home" subject) || exit 1
-# The clip reading after the first frame is the last thing the opening starts.
-e2e_wait_log '^lumio: (Audio preloaded|Error loading audio file): '
+e2e_open_subject 120 80
+subject=$E2E_SUBJECT
 
 e2e_set_clipboard $'deux\nmots'
 # The watch looks once a second.
