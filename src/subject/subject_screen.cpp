@@ -80,6 +80,7 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
 
     attachState(state_);
     connect(state_, &SubjectState::changed, this, &SubjectScreen::redraw);
+    connect(state_, &SubjectState::searchAhead, this, &SubjectScreen::prepareSearch);
     connect(state_, &SubjectState::lookupRequested, this, &SubjectScreen::showLookupMenu);
     bindKeys();
     state_->initState();
@@ -120,7 +121,32 @@ void SubjectScreen::showLookupMenu(const QString& plainText) {
                           services().urls, services().log);
 }
 
+void SubjectScreen::prepareSearch(const QString& query) {
+    // The panes keep their widths and sheet through a search; only the highlight changes.
+    // A pane whose text the term does not change keeps its document: nothing to make.
+    const StyleSheet sheet = StyleSheet::subject(state_->fontSize());
+    const QString& shownTerm = state_->session().searchTerm();
+    const auto document = [&](const QString& text,
+                              ReaderPane* pane) -> std::unique_ptr<PreparedDocument> {
+        QString rendered = renderedText(text, query, true);
+        if (!pane->isVisible() || rendered == renderedText(text, shownTerm, true))
+            return nullptr;
+        return std::make_unique<PreparedDocument>(std::move(rendered), sheet, &services().assets,
+                                                  ReaderPane::textWidthFor(pane->width()),
+                                                  ReaderPane::kSideInset);
+    };
+    pendingRender_ = std::make_unique<PanePreparation>(services().scheduler,
+                                                       document(state_->leftText(), leftPane()),
+                                                       document(state_->rightText(), rightPane()));
+    pendingRender_->start();
+}
+
 void SubjectScreen::redraw() {
+    // A pane keeps what it is offered until it next builds, so the search's redraw takes it.
+    if (pendingRender_ && pendingRender_->isDone()) {
+        offerPrepared(*pendingRender_);
+        pendingRender_.reset();
+    }
     const StyleSheet sheet = StyleSheet::subject(state_->fontSize());
     const ReaderSession& session = state_->session();
     const QString& term = session.searchTerm();

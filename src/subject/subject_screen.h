@@ -46,6 +46,7 @@ protected:
     void layoutRow() override;
 
 private:
+    void prepareSearch(const QString& query);
     void redraw();
     void bindKeys();
     void showLookupMenu(const QString& plainText);
@@ -53,6 +54,7 @@ private:
 
     ColumnOffsets& offsets_;
     SubjectState* state_;
+    std::unique_ptr<PanePreparation> pendingRender_; // documents for the next redraw
 };
 
 } // namespace lumio

@@ -83,6 +83,8 @@ void SubjectState::handleRightTap() {
 }
 
 void SubjectState::submitSearch(const QString& query) {
+    if (services_.navigator.isMounted(this))
+        emit searchAhead(query);
     session_.afterLoading(services_, [this, query] { searchMarkdown(query); });
 }
 

@@ -88,6 +88,8 @@ public:
 
 signals:
     void changed();
+    // A search is on its way: after the transition, the panes show `query` highlighted.
+    void searchAhead(const QString& query);
     // The clipboard watch saw a new text: the screen opens the look-up menu for it.
     void lookupRequested(const QString& plainText);
 

@@ -364,6 +364,8 @@ void SubjectScreenTest::searchDialog_enterSearchesUntrimmedAfterTransition() {
     QVERIFY(open(1));
     click(QStringLiteral("searchButton"));
     auto* dialog = screen->findChild<DocumentSearchDialog*>();
+    const int leftBuilds = screen->leftPane()->view()->rebuildCount();
+    const int rightBuilds = screen->rightPane()->view()->rebuildCount();
     QTest::keyClicks(dialog->field(), QStringLiteral("Pears "));
     QTest::keyClick(dialog->field(), Qt::Key_Return);
     QVERIFY(!dialog->isVisible());
@@ -371,9 +373,13 @@ void SubjectScreenTest::searchDialog_enterSearchesUntrimmedAfterTransition() {
     t->scheduler.advance(1000);
     QCOMPARE(screen->state()->session().searchTerm(), QStringLiteral("Pears "));
     QVERIFY(screen->resultPanel()->isVisible());
-    // Both panes highlight the term.
+    // The pane with the term highlights it, in a document made while the transition ran;
+    // the other pane's text is unchanged and keeps its document.
     QVERIFY(
         screen->rightPane()->view()->document()->toPlainText().contains(QStringLiteral("pears ")));
+    QCOMPARE(screen->rightPane()->view()->preparedCount(), 1);
+    QCOMPARE(screen->rightPane()->view()->rebuildCount(), rightBuilds + 1);
+    QCOMPARE(screen->leftPane()->view()->rebuildCount(), leftBuilds);
     QVERIFY(screen->state()->session().resultText().startsWith(
         QStringLiteral("\u2198\uFE0FPph: 1}, 2}")));
 }
