@@ -1,0 +1,235 @@
+// Watches programs from outside, as the learner's eyes would: it starts them on a private
+// Xvfb display of its own (the server picks a free one), takes the screen's pixels from the
+// X server every few milliseconds (XShm) from exec until the picture has been still for
+// 300 ms, and reports when the first frame equal to that final picture came. Lumio and a
+// minimal Qt Widgets window are watched one after the other, round after round, and the
+// medians are printed beside their goals.
+//
+//   watcher startup  MINIMAL LUMIO ASSETS [ROUNDS]  exec to the home page's final picture
+//   watcher home28k  MINIMAL LUMIO ASSETS [ROUNDS]  the same with a 28 KB lesson as home text
+//   watcher subject  MINIMAL LUMIO ASSETS [ROUNDS]  a click on a subject link to the subject
+//                    screen's final picture, less the one-second transition; shipped
+//                    lessons and two 28 KB lessons
+//
+// Exit status 1 only when something could not be measured or a median is past 1.5 times
+// its goal; a frame before the final one with the window already drawn (a double paint) is
+// reported.
+#include "bench/watcher/screen_capture.h"
+#include "bench/watcher/watched_program.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace lumio::watcher;
+
+namespace {
+
+constexpr double kStillMs = 300;
+constexpr double kTransitionMs = 1000;
+constexpr double kFailFactor = 1.5;
+constexpr double kStartupGoalRatio = 1.25;
+constexpr double kSubjectGoalMs = 16;
+constexpr size_t kLessonBytes = 28 * 1024;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A lesson of the asset folder repeated and cut at a paragraph end, to at most `bytes`.
+std::string lessonOfSize(const fs::path& assets, const std::string& name, size_t bytes) {
+    std::string one = readFile(assets / "md" / name);
+    while (!one.empty() && (one.back() == '\n' || one.back() == ' '))
+        one.pop_back();
+    one += "\n\n";
+    std::string text;
+    while (text.size() < bytes)
+        text += one;
+    const size_t end = text.rfind("\n\n", bytes - 2);
+    text.resize(end != std::string::npos ? end + 2 : bytes);
+    return text;
+}
+
+// A home text that is all subject links: a click on the second line, 112 px down, opens one.
+std::string linkHome() {
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "## [Open the seventh subject, open the seventh subject](subject7)\n\n";
+    return text;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+struct Series {
+    std::string name;
+    std::vector<double> ms;
+    int doublePaints = 0;
+};
+
+void printSeries(const Series& s) {
+    std::printf("  %-34s median %7.1f ms over %zu (", s.name.c_str(), median(s.ms), s.ms.size());
+    for (double v : s.ms)
+        std::printf(" %.0f", v);
+    std::printf(" )%s\n", s.doublePaints ? " DOUBLE PAINT seen" : "");
+}
+
+// One program from exec to its still picture: the time of the first frame equal to it.
+std::optional<double> watchStart(Capture& capture, const Program& program, Series& series) {
+    WatchedProcess process(program, capture.displayName());
+    if (!process.started())
+        return std::nullopt;
+    const Watch watch = capture.watchUntilStill(process.spawnedNs(), kStillMs);
+    process.stop();
+    if (!watch.ok)
+        return std::nullopt;
+    series.doublePaints += watch.drawnFramesBeforeFinal > 0;
+    return watch.firstFinalMs;
+}
+
+// From a click on the home text to the new page's still picture, less the transition.
+std::optional<double> watchOpen(Capture& capture, const Program& program, Series& series) {
+    WatchedProcess process(program, capture.displayName());
+    if (!process.started())
+        return std::nullopt;
+    const Watch home = capture.watchUntilStill(process.spawnedNs(), kStillMs);
+    if (!home.ok)
+        return std::nullopt;
+    const long long clicked = capture.click(150, 112);
+    const Watch opened = capture.watchUntilStill(clicked, kStillMs, kTransitionMs);
+    process.stop();
+    if (!opened.ok)
+        return std::nullopt;
+    series.doublePaints += opened.drawnFramesBeforeFinal > 0;
+    return opened.firstFinalMs - kTransitionMs;
+}
+
+using Watcher = std::optional<double> (*)(Capture&, const Program&, Series&);
+
+// Watches the programs in turn, round after round; false when one could not be measured.
+bool runRounds(Capture& capture, Watcher watch, const std::vector<Program>& programs,
+               std::vector<Series>& series, int rounds) {
+    for (int r = 0; r < rounds; ++r) {
+        for (size_t i = 0; i < programs.size(); ++i) {
+            // Alternate which goes first, so that neither always meets the machine first.
+            const size_t p = r % 2 ? programs.size() - 1 - i : i;
+            const auto ms = watch(capture, programs[p], series[p]);
+            if (!ms) {
+                std::printf("WATCH %s: no still picture\n", series[p].name.c_str());
+                return false;
+            }
+            series[p].ms.push_back(*ms);
+        }
+    }
+    return true;
+}
+
+int verdict(const char* what, double value, double goal, const char* unit) {
+    const bool ok = value <= goal;
+    const bool failed = value > goal * kFailFactor;
+    std::printf("VERDICT %s: %.2f%s, goal %.2f%s: %s (fails past %.2f%s)\n", what, value, unit,
+                goal, unit,
+                ok       ? "ok"
+                : failed ? "REGRESSION"
+                         : "over its goal",
+                goal * kFailFactor, unit);
+    return failed ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s startup|home28k|subject MINIMAL LUMIO ASSETS [ROUNDS]\n",
+                     argv[0]);
+        return 2;
+    }
+    const std::string scenario = argv[1];
+    const fs::path minimal = argv[2];
+    const fs::path lumio = argv[3];
+    const fs::path assets = argv[4];
+    const int rounds = argc > 5 ? std::max(1, std::atoi(argv[5])) : 5;
+
+    Capture capture;
+    if (!capture.open()) {
+        std::printf("WATCH: no private X display\n");
+        return 1;
+    }
+    // Lumio reads the assets beside it: a copy laid out per case, fixture texts over them.
+    AppLayout shipped(lumio, assets, {});
+    std::vector<Program> programs{Program{minimal.string()}};
+    std::vector<Series> series{{"minimal QMainWindow+QLabel", {}, 0}};
+    Watcher watch = watchStart;
+    std::optional<AppLayout> home28k;
+    std::optional<AppLayout> subject28k;
+    std::optional<AppLayout> subjectShipped;
+    if (scenario == "startup") {
+        programs.push_back(Program{shipped.executable()});
+        series.push_back({"Lumio, shipped home page", {}, 0});
+    } else if (scenario == "home28k") {
+        home28k.emplace(lumio, assets,
+                        Texts{{"md/main.md", lessonOfSize(assets, "Sub7_L.md", kLessonBytes)}});
+        programs.push_back(Program{home28k->executable()});
+        series.push_back({"Lumio, 28 KB home text", {}, 0});
+    } else if (scenario == "subject") {
+        watch = watchOpen;
+        subjectShipped.emplace(lumio, assets, Texts{{"md/main.md", linkHome()}});
+        subject28k.emplace(
+            lumio, assets,
+            Texts{{"md/main.md", linkHome()},
+                  {"md/Sub7_L.md", lessonOfSize(assets, "Sub7_L.md", kLessonBytes)},
+                  {"md/Sub7_R.md", lessonOfSize(assets, "Sub7_R.md", kLessonBytes)}});
+        series[0].name = "minimal window, next page";
+        programs.push_back(Program{subjectShipped->executable()});
+        series.push_back({"Lumio, shipped lessons", {}, 0});
+        programs.push_back(Program{subject28k->executable()});
+        series.push_back({"Lumio, two 28 KB lessons", {}, 0});
+    } else {
+        std::fprintf(stderr, "unknown scenario %s\n", scenario.c_str());
+        return 2;
+    }
+    for (const AppLayout* layout :
+         {&shipped, home28k ? &*home28k : nullptr, subject28k ? &*subject28k : nullptr,
+          subjectShipped ? &*subjectShipped : nullptr}) {
+        if (layout && !layout->ok()) {
+            std::printf("WATCH: could not lay out Lumio with its assets\n");
+            return 1;
+        }
+    }
+    if (!runRounds(capture, watch, programs, series, rounds))
+        return 1;
+
+    std::printf("WATCH %s, first frame equal to the final picture (interleaved):\n",
+                scenario.c_str());
+    for (const Series& s : series)
+        printSeries(s);
+    int status = 0;
+    const double reference = median(series[0].ms);
+    if (scenario == "startup") {
+        status |= verdict("start-up exec to home page pixels, Lumio over minimal",
+                          median(series[1].ms) / reference, kStartupGoalRatio, "x");
+    } else if (scenario == "home28k") {
+        std::printf("VERDICT 28 KB home text: %.1f ms, %.2fx the minimal window; %s\n",
+                    median(series[1].ms), median(series[1].ms) / reference,
+                    series[1].doublePaints ? "a frame before the final one (double paint)"
+                                           : "first frame equal to the final one");
+    } else {
+        status |= verdict("subject complete after the transition, shipped lessons",
+                          median(series[1].ms), kSubjectGoalMs, " ms");
+        status |= verdict("subject complete after the transition, two 28 KB lessons",
+                          median(series[2].ms), kSubjectGoalMs, " ms");
+    }
+    return status;
+}
