@@ -5,6 +5,7 @@
 #include "shell/navigator.h"
 #include "shell/notice_queue.h"
 #include "shell/services.h"
+#include "shell/window_geometry.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -29,10 +30,15 @@ bool Application::start(ScreenTable& screens, AudioBackendFactory audio) {
     assetDir_ = FileAssetReader::locateAssetDir(QCoreApplication::applicationDirPath());
     assets_ = std::make_unique<FileAssetReader>(assetDir_);
 
-    // The background decodes beside everything else from here on, for the pixels of the
-    // screen the window opens on.
+    // The background decodes beside everything else from here on, for the size and the
+    // pixels the window opens with, so that the first paint scales nothing.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    background_.load(*assets_, backgroundAsset(), MainWindow::kDefaultSize,
+    const QSize opening =
+        screen ? windowGeometryFor(screen->availableGeometry(), MainWindow::kDefaultSize,
+                                   MainWindow::kMinimumSize)
+                     .geometry.size()
+               : MainWindow::kDefaultSize;
+    background_.load(*assets_, backgroundAsset(), opening,
                      screen ? screen->devicePixelRatio() : 1.0);
     // Reading every text and filling the font database are the slowest steps before the
     // window, and independent: they run side by side. Nothing else touches the repository

@@ -14,9 +14,10 @@ QImage scaledCover(const QImage& image, const QSize& size) {
     // rather than a conversion of every pixel on every paint (a palette picture would be).
     const QImage::Format format =
         image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    return image.copy(source)
-        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(format);
+    // Converted before it is scaled: Qt scales a palette picture smoothly through a slow
+    // general path, five times the time, and leaves the larger copies it made behind.
+    return image.copy(source).convertToFormat(format).scaled(size, Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation);
 }
 
 } // namespace
