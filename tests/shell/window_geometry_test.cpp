@@ -1,5 +1,7 @@
 #include "shell/window_geometry.h"
+#include "test_main.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 using lumio::WindowGeometry;
@@ -65,5 +67,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(WindowGeometryTest)
+LUMIO_TEST_MAIN(QCoreApplication, WindowGeometryTest)
 #include "window_geometry_test.moc"

@@ -4,7 +4,9 @@
 #include "answer_entries.h"
 #include "shell/content_repository.h"
 #include "test_fixture.h"
+#include "test_main.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -131,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CarefulLearnerTests)
+LUMIO_TEST_MAIN(QCoreApplication, CarefulLearnerTests)
 #include "careful_learner_test.moc"
