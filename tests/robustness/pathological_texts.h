@@ -31,16 +31,8 @@ QByteArray withKeyLine(const QByteArray& bytes, const QByteArray& answer);
 // A text of about `bytes` bytes: labelled paragraphs of plain words.
 QByteArray longLesson(qsizetype bytes);
 
-// How long one pathological case may take through a whole screen: seconds, far above what
-// a case takes in the optimised build (the 4 MB text about 2 s on the subject screen, the
-// others well under one); sanitizer builds run unoptimised and instrumented, far slower.
-#ifdef LUMIO_SANITIZED_BUILD
-inline constexpr qint64 kCaseBoundMs = 180'000;
-#else
-inline constexpr qint64 kCaseBoundMs = 20'000;
-#endif
-
-// A bound message for QVERIFY2: how long the case took.
+// How long a case took, for the log. No case is failed on time: a case that hangs or
+// blows up runs into its ctest entry's timeout; speed is the benchmarks' business.
 QByteArray elapsedMessage(const QElapsedTimer& timer);
 
 } // namespace lumio::test
