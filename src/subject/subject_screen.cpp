@@ -81,6 +81,7 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
     attachState(state_);
     connect(state_, &SubjectState::changed, this, &SubjectScreen::redraw);
     connect(state_, &SubjectState::searchAhead, this, &SubjectScreen::prepareSearch);
+    connect(state_, &SubjectState::switchAhead, this, &SubjectScreen::prepareSwitch);
     connect(state_, &SubjectState::lookupRequested, this, &SubjectScreen::showLookupMenu);
     bindKeys();
     state_->initState();
@@ -141,6 +142,28 @@ void SubjectScreen::prepareSearch(const QString& query) {
     pendingRender_->start();
 }
 
+void SubjectScreen::prepareSwitch(bool leftShown, bool rightShown, double fontSize) {
+    // The row the switch leaves: two panes share the space beside the column, one takes it all.
+    const StyleSheet sheet = StyleSheet::subject(fontSize);
+    const QString& term = state_->session().searchTerm();
+    const int columnWidth = toolColumn()->contentWidth();
+    const auto [leftHalf, rightHalf] = paneWidths(width(), columnWidth);
+    const int whole = std::max(0, width() - 2 * kSideMargin - columnWidth);
+    const auto document = [&](bool shown, const QString& text,
+                              int paneWidth) -> std::unique_ptr<PreparedDocument> {
+        if (!shown)
+            return nullptr;
+        return std::make_unique<PreparedDocument>(
+            renderedText(text, term, true), sheet, &services().assets,
+            ReaderPane::textWidthFor(paneWidth), ReaderPane::kSideInset);
+    };
+    pendingRender_ = std::make_unique<PanePreparation>(
+        services().scheduler,
+        document(leftShown, state_->leftText(), rightShown ? leftHalf : whole),
+        document(rightShown, state_->rightText(), leftShown ? rightHalf : whole));
+    pendingRender_->start();
+}
+
 void SubjectScreen::redraw() {
     // A pane keeps what it is offered until it next builds, so the search's redraw takes it.
     if (pendingRender_ && pendingRender_->isDone()) {
@@ -152,11 +175,12 @@ void SubjectScreen::redraw() {
     const QString& term = session.searchTerm();
     leftPane()->setVisible(state_->leftPaneShown());
     rightPane()->setVisible(state_->rightPaneShown());
+    // The row first: a pane builds its document at the width it keeps, once.
+    layoutRow();
     if (state_->leftPaneShown())
         leftPane()->setContent(renderedText(state_->leftText(), term, true), sheet);
     if (state_->rightPaneShown())
         rightPane()->setContent(renderedText(state_->rightText(), term, true), sheet);
-    layoutRow();
     resultPanel()->showResult(session.resultText(), session.panelOffset(), session.panelVisible());
 }
 

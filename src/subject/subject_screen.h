@@ -47,6 +47,7 @@ protected:
 
 private:
     void prepareSearch(const QString& query);
+    void prepareSwitch(bool leftShown, bool rightShown, double fontSize);
     void redraw();
     void bindKeys();
     void showLookupMenu(const QString& plainText);

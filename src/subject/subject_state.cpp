@@ -17,6 +17,13 @@ const QString kNoStatistics = QStringLiteral("No statistics available to copy");
 const QString kStatisticsCopied = QStringLiteral("Statistics copied to Clipboard");
 const QString kNoHitNotice = QStringLiteral("\u274C\u274C\u274C");
 
+bool isOdd(qint64 count);
+
+// The paragraph size after a switch that leaves the far pane's counter at `count`.
+double fontSizeAfter(qint64 count) {
+    return isOdd(count) ? SubjectState::kHiddenFontSize : SubjectState::kShownFontSize;
+}
+
 bool isOdd(qint64 count) {
     return count % 2 != 0;
 }
@@ -63,22 +70,28 @@ void SubjectState::update() {
 }
 
 void SubjectState::requestLeftTap() {
+    if (services_.navigator.isMounted(this))
+        emit switchAhead(!isOdd(leftPaneHidden_), !isOdd(rightPaneHidden_ + 1),
+                         fontSizeAfter(rightPaneHidden_ + 1));
     session_.afterLoading(services_, [this] { handleLeftTap(); });
 }
 
 void SubjectState::requestRightTap() {
+    if (services_.navigator.isMounted(this))
+        emit switchAhead(!isOdd(leftPaneHidden_ + 1), !isOdd(rightPaneHidden_),
+                         fontSizeAfter(leftPaneHidden_ + 1));
     session_.afterLoading(services_, [this] { handleRightTap(); });
 }
 
 void SubjectState::handleLeftTap() {
     ++rightPaneHidden_;
-    fontSize_ = isOdd(rightPaneHidden_) ? kHiddenFontSize : kShownFontSize;
+    fontSize_ = fontSizeAfter(rightPaneHidden_);
     update();
 }
 
 void SubjectState::handleRightTap() {
     ++leftPaneHidden_;
-    fontSize_ = isOdd(leftPaneHidden_) ? kHiddenFontSize : kShownFontSize;
+    fontSize_ = fontSizeAfter(leftPaneHidden_);
     update();
 }
 

@@ -90,6 +90,8 @@ signals:
     void changed();
     // A search is on its way: after the transition, the panes show `query` highlighted.
     void searchAhead(const QString& query);
+    // A pane switch is on its way: after the transition, these panes show at this size.
+    void switchAhead(bool leftShown, bool rightShown, double fontSize);
     // The clipboard watch saw a new text: the screen opens the look-up menu for it.
     void lookupRequested(const QString& plainText);
 

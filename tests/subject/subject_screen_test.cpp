@@ -246,6 +246,16 @@ void SubjectScreenTest::paneSwitches_changeRowAndParagraphSize() {
         QCOMPARE(paragraphSize(right, QStringLiteral("pears")), size);
     }
     QCOMPARE(screen->state()->fontSize(), double(size));
+    // Each shown pane whose size or width changed took a document made during the transition,
+    // laid out once, at the width it has.
+    for (ReaderPane* pane : {left, right}) {
+        const MarkdownView* view = pane->view();
+        if (!pane->isVisible() || view->rebuildCount() == 1)
+            continue;
+        QCOMPARE(view->preparedCount(), view->rebuildCount() - 1);
+        QCOMPARE(view->document()->textWidth(),
+                 double(view->viewport()->width() - 2 * ReaderPane::kSideInset));
+    }
 }
 
 void SubjectScreenTest::rightKey_movesRightPaneOnly() {
