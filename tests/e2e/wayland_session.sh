@@ -5,8 +5,9 @@
 # headless backend has no input devices; see weston/test_seat.c), with its socket in a
 # scratch XDG_RUNTIME_DIR, so that runs never meet. Checks what a user sees: the window
 # with the desktop entry's app id and the title "Lumio", a click on the subject link opens
-# the subject screen, text copied with wl-copy opens the look-up menu, and its "Search"
-# hands the exact address to the system opener (a stand-in xdg-open first on PATH).
+# the subject screen, text copied with wl-copy opens the look-up menu, its "Search" hands
+# the exact address to the system opener (a stand-in xdg-open first on PATH), and after a
+# search the back arrow puts the statistics on the clipboard (read with wl-paste).
 # Usage: wayland_session.sh LUMIO ASSETS TEST_SEAT_MODULE
 source "$(dirname "$0")/lib.sh"
 
@@ -32,7 +33,7 @@ LUMIO_TEST_SEAT_FIFO=$seat weston --backend=headless-backend.so --shell=kiosk-sh
     --debug --no-config --modules="$seat_module" --logger-scopes=log,proto --log="$weston_log" \
     >"$E2E_DIR/weston.out" 2>&1 &
 E2E_PIDS+=($!)
-e2e_until 20 grep -q "test seat: reading" "$weston_log" ||
+e2e_until 20 grep -qs "test seat: reading" "$weston_log" ||
     { cat "$weston_log" >&2; e2e_fail "weston did not start with the test seat"; }
 
 # Input goes through the compositor's seat, as from a real mouse and keyboard.
@@ -116,5 +117,37 @@ expected="https://www.bing.com/search?q=deux%20mots"
 actual=$(head -n1 "$OPENED")
 [ "$actual" = "$expected" ] || e2e_fail "xdg-open got '$actual', expected '$expected'"
 e2e_until 10 changed_from "$menu" || e2e_fail "the menu stayed open after the choice"
+
+# A search, then the back arrow: the statistics reach the clipboard. On Wayland a client
+# may set the selection only for an input event the compositor gave it, here the click.
+closed=$(wl_shot closed)
+seat_do click 640 31
+e2e_until 10 changed_from "$closed" || e2e_fail "no search dialog opened"
+field=$(wl_shot field)
+# "weather" and Enter, in Linux key codes; after "3, 2, 1..." on a dimmed window, the
+# result panel, and then nothing moves.
+seat_do key 17 18 30 20 35 18 19 28
+least=$(awk -v m="$(e2e_mean "$closed")" 'BEGIN { print m * 0.9 }')
+previous=$field
+found() {
+    local now
+    now=$(wl_shot found)
+    if e2e_differ "$closed" "$now" && e2e_alike "$previous" "$now" &&
+        awk -v m="$(e2e_mean "$now")" -v l="$least" 'BEGIN { exit !(m >= l) }'; then
+        return 0
+    fi
+    mv "$now" "$E2E_DIR/previous.png"
+    previous=$E2E_DIR/previous.png
+    return 1
+}
+e2e_until 15 found || e2e_fail "the search showed no result panel"
+seat_do click 640 81
+statistics_arrived() {
+    [ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" = "$1" ]
+}
+# Each entry ends in a line feed; the shell drops the last one of both sides.
+expected=$(printf -- '- weather:\n  \xe2\x86\x99\xef\xb8\x8fPph: 1}, 2}\n  \xe2\x86\x98\xef\xb8\x8fPph: 6}\n')
+e2e_until 15 statistics_arrived "$expected" ||
+    e2e_fail "the clipboard holds '$(timeout 5 wl-paste --no-newline)', not the statistics"
 e2e_alive || e2e_fail "lumio exited"
-e2e_pass "on Wayland: the window, the subject link, the look-up menu and its Search"
+e2e_pass "on Wayland: the window, the subject link, the look-up menu, its Search and the statistics"
