@@ -1,5 +1,7 @@
 #include "doc_helpers.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 
 namespace lumio::test {
@@ -49,6 +51,16 @@ QStringList visibleBlocks(const QTextDocument& doc) {
 
 int pixelSize(const QTextCharFormat& f) {
     return f.intProperty(QTextFormat::FontPixelSize);
+}
+
+QByteArray png(int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace lumio::test

@@ -2,7 +2,6 @@
 #include "fakes.h"
 #include "suites.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QTest>
 #include <QTextImageFormat>
@@ -10,16 +9,6 @@
 using namespace lumio;
 
 namespace {
-
-QByteArray png(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 std::optional<QTextImageFormat> firstImage(const QTextDocument& doc) {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -52,8 +41,8 @@ private:
 
 void ImageTests::init() {
     assets_ = test::FakeAssetReader();
-    assets_.setBytes("assets/div/wide.png", png(100, 50));
-    assets_.setBytes("/img/w.png", png(10, 10));
+    assets_.setBytes("assets/div/wide.png", test::png(100, 50));
+    assets_.setBytes("/img/w.png", test::png(10, 10));
 }
 
 void ImageTests::image_isFittedIntoSuffixOrNatural_data() {

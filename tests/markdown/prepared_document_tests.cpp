@@ -1,3 +1,4 @@
+#include "doc_helpers.h"
 #include "fakes.h"
 #include "manual_scheduler.h"
 #include "markdown/markdown_view.h"
@@ -5,7 +6,6 @@
 #include "suites.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QImage>
 #include <QTest>
 #include <QTextBlock>
@@ -14,16 +14,6 @@
 using namespace lumio;
 
 namespace {
-
-QByteArray png(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // Every kind of block a pane shows, long enough to take many slices.
 QString mixedText() {
@@ -60,7 +50,7 @@ class PreparedDocumentTests final : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { assets_.setBytes(QStringLiteral("assets/div/p.png"), png(40, 20)); }
+    void init() { assets_.setBytes(QStringLiteral("assets/div/p.png"), test::png(40, 20)); }
     void slices_layOutAsOneBuildDoes();
     void view_takesMatchingDocumentOnly_data();
     void view_takesMatchingDocumentOnly();
