@@ -2,6 +2,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 typedef struct _XDisplay Display;
 struct _XImage;
@@ -9,6 +10,9 @@ struct _XImage;
 namespace lumio::watcher {
 
 long long monotonicNs();
+
+// The strings as the null-terminated array that exec takes; valid while they are.
+std::vector<char*> execArray(std::vector<std::string>& strings);
 
 // What the screen showed from a moment on, until it was still.
 struct Watch {

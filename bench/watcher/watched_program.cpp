@@ -7,14 +7,24 @@
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace lumio::watcher {
+
+namespace {
+
+// How long a stopped group's members get to end before they are killed, and to go then.
+constexpr int kGroupGraceMs = 2000;
+constexpr int kGroupKillMs = 3000;
+
+} // namespace
 
 WatchedProcess::WatchedProcess(const Program& program, const std::string& display) {
     std::vector<std::string> env{"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"};
@@ -24,32 +34,73 @@ WatchedProcess::WatchedProcess(const Program& program, const std::string& displa
             entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
             env.push_back(entry);
     }
-    std::vector<char*> envp;
-    for (auto& s : env)
-        envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::string path = program.path;
-    char* argv[] = {path.data(), nullptr};
+    std::vector<char*> envp = execArray(env);
+    std::vector<std::string> args{program.path};
+    args.insert(args.end(), program.args.begin(), program.args.end());
+    if (program.freshProfile) {
+        std::string pattern = (fs::temp_directory_path() / "watcher-profile-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            return;
+        profile_ = pattern;
+        args.push_back("--user-data-dir=" + pattern);
+    }
+    std::vector<char*> argv = execArray(args);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     spawnedNs_ = monotonicNs();
-    if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+    if (posix_spawn(&pid_, program.path.c_str(), &actions, &attributes, argv.data(), envp.data()) !=
+        0)
         pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
 }
 
 WatchedProcess::~WatchedProcess() {
     stop();
 }
 
-void WatchedProcess::stop() {
+std::optional<double> WatchedProcess::exitedMs(double limitMs) {
     if (pid_ <= 0)
-        return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
+        return std::nullopt;
+    for (;;) {
+        int status = 0;
+        const pid_t ended = waitpid(pid_, &status, WNOHANG);
+        const double ms = double(monotonicNs() - spawnedNs_) / 1e6;
+        if (ended == pid_) {
+            // The leader is gone; stop() still ends what it left in its group.
+            reaped_ = true;
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::optional(ms) : std::nullopt;
+        }
+        if (ended < 0 || ms > limitMs)
+            return std::nullopt;
+        usleep(500);
+    }
+}
+
+void WatchedProcess::stop() {
+    if (pid_ > 0) {
+        // The group's id is the leader's pid; its members may outlive the leader a moment.
+        const pid_t group = pid_;
+        kill(-group, SIGTERM);
+        if (!reaped_)
+            waitpid(pid_, nullptr, 0);
+        for (int ms = 0; kill(-group, 0) == 0 && ms < kGroupKillMs; ++ms) {
+            if (ms == kGroupGraceMs)
+                kill(-group, SIGKILL);
+            usleep(1000);
+        }
+        pid_ = -1;
+    }
+    std::error_code error;
+    if (!profile_.empty())
+        fs::remove_all(profile_, error);
+    profile_.clear();
 }
 
 AppLayout::AppLayout(const fs::path& lumio, const fs::path& assets, const Texts& texts) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <utility>
@@ -10,10 +11,15 @@ namespace lumio::watcher {
 
 struct Program {
     std::string path;
+    std::vector<std::string> args = {};
+    // A browser: each start gets a new empty profile folder (--user-data-dir), removed
+    // once the process group has gone.
+    bool freshProfile = false;
 };
 
-// A program started on a display, its output discarded; stopped (by its pid) at the latest
-// when this goes.
+// A program started on a display in a process group of its own, its output discarded;
+// stopped at the latest when this goes, the whole group with it (a browser's helper
+// processes too), by that group's id.
 class WatchedProcess final {
 public:
     WatchedProcess(const Program& program, const std::string& display);
@@ -24,9 +30,14 @@ public:
     bool started() const { return pid_ > 0; }
     long long spawnedNs() const { return spawnedNs_; }
     void stop();
+    // Waits until the program exits by itself (at most `limitMs`); the milliseconds from
+    // exec to its exit with status 0, or nothing.
+    std::optional<double> exitedMs(double limitMs);
 
 private:
     pid_t pid_ = -1;
+    bool reaped_ = false;
+    std::filesystem::path profile_;
     long long spawnedNs_ = 0;
 };
 
@@ -45,6 +56,8 @@ public:
     AppLayout& operator=(const AppLayout&) = delete;
 
     bool ok() const { return ok_; }
+    // The folder that holds the binary and the asset folder.
+    const std::filesystem::path& root() const { return dir_; }
     std::string executable() const { return (dir_ / "lumio").string(); }
 
 private:

@@ -10,10 +10,21 @@
 //   watcher subject  MINIMAL LUMIO ASSETS [ROUNDS]  a click on a subject link to the subject
 //                    screen's final picture, less the one-second transition; shipped
 //                    lessons and two 28 KB lessons
+//   watcher chromium MINIMAL LUMIO ASSETS [ROUNDS]  the 28 KB home text against Chromium
+//                    showing the same lesson as HTML (the same cmark-gfm, a style sheet of
+//                    the home text's sizes, images from the same asset folder, file:// only):
+//                    - Chromium's window, watched like Lumio's (the same private display,
+//                      an app-mode window of Lumio's size at the top left): exec to the first
+//                      frame equal to its final picture. The gate is Lumio against this.
+//                    - headless Chromium: exec to the exit of `--headless --screenshot`, the
+//                      page's PNG written; printed beside, not judged (no window, no screen).
+//                    The browser is LUMIO_CHROMIUM, else chromium on PATH; none fails.
 //
 // Exit status 1 only when something could not be measured or a median is past 1.5 times
 // its goal; a frame before the final one with the window already drawn (a double paint) is
 // reported.
+#include "bench/watcher/chromium.h"
+#include "bench/watcher/lesson_html.h"
 #include "bench/watcher/screen_capture.h"
 #include "bench/watcher/watched_program.h"
 
@@ -38,6 +49,11 @@ constexpr double kFailFactor = 1.5;
 constexpr double kStartupGoalRatio = 1.25;
 constexpr double kSubjectGoalMs = 16;
 constexpr size_t kLessonBytes = 28 * 1024;
+// Lumio at least this many times faster than Chromium's window to the final picture.
+constexpr double kChromiumGoalSpeedUp = 6;
+constexpr double kScreenshotLimitMs = 20000;
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 800;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -116,21 +132,50 @@ std::optional<double> watchOpen(Capture& capture, const Program& program, Series
     return opened.firstFinalMs - kTransitionMs;
 }
 
+// The file a headless screenshot run writes.
+fs::path screenshotFile(const Program& program) {
+    const std::string flag = "--screenshot=";
+    for (const std::string& arg : program.args) {
+        if (arg.rfind(flag, 0) == 0)
+            return arg.substr(flag.size());
+    }
+    return {};
+}
+
+// A headless browser from exec until it has written its screenshot and exited.
+std::optional<double> runScreenshot(Capture& capture, const Program& program, Series&) {
+    const fs::path png = screenshotFile(program);
+    std::error_code error;
+    fs::remove(png, error);
+    WatchedProcess process(program, capture.displayName());
+    if (!process.started())
+        return std::nullopt;
+    const auto ms = process.exitedMs(kScreenshotLimitMs);
+    process.stop();
+    if (!ms || fs::file_size(png, error) == 0 || error)
+        return std::nullopt;
+    return ms;
+}
+
 using Watcher = std::optional<double> (*)(Capture&, const Program&, Series&);
 
-// Watches the programs in turn, round after round; false when one could not be measured.
-bool runRounds(Capture& capture, Watcher watch, const std::vector<Program>& programs,
-               std::vector<Series>& series, int rounds) {
-    for (int r = 0; r < rounds; ++r) {
+// Watches the programs in turn (each with its own watcher), round after round, after
+// `warmUps` rounds that are not counted; false when one could not be measured.
+bool runRounds(Capture& capture, const std::vector<Watcher>& watchers,
+               const std::vector<Program>& programs, std::vector<Series>& series, int rounds,
+               int warmUps = 0) {
+    for (int r = 0; r < warmUps + rounds; ++r) {
         for (size_t i = 0; i < programs.size(); ++i) {
             // Alternate which goes first, so that neither always meets the machine first.
             const size_t p = r % 2 ? programs.size() - 1 - i : i;
-            const auto ms = watch(capture, programs[p], series[p]);
+            Series warmUp{series[p].name, {}, 0};
+            Series& into = r < warmUps ? warmUp : series[p];
+            const auto ms = watchers[p](capture, programs[p], into);
             if (!ms) {
                 std::printf("WATCH %s: no still picture\n", series[p].name.c_str());
                 return false;
             }
-            series[p].ms.push_back(*ms);
+            into.ms.push_back(*ms);
         }
     }
     return true;
@@ -152,7 +197,8 @@ int verdict(const char* what, double value, double goal, const char* unit) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s startup|home28k|subject MINIMAL LUMIO ASSETS [ROUNDS]\n",
+        std::fprintf(stderr,
+                     "usage: %s startup|home28k|subject|chromium MINIMAL LUMIO ASSETS [ROUNDS]\n",
                      argv[0]);
         return 2;
     }
@@ -175,6 +221,7 @@ int main(int argc, char** argv) {
     std::optional<AppLayout> home28k;
     std::optional<AppLayout> subject28k;
     std::optional<AppLayout> subjectShipped;
+    int warmUps = 0;
     if (scenario == "startup") {
         programs.push_back(Program{shipped.executable()});
         series.push_back({"Lumio, shipped home page", {}, 0});
@@ -196,6 +243,27 @@ int main(int argc, char** argv) {
         series.push_back({"Lumio, shipped lessons", {}, 0});
         programs.push_back(Program{subject28k->executable()});
         series.push_back({"Lumio, two 28 KB lessons", {}, 0});
+    } else if (scenario == "chromium") {
+        const std::optional<std::string> chromium = findChromium();
+        if (!chromium) {
+            std::printf("WATCH: no Chromium (set LUMIO_CHROMIUM or put chromium on PATH)\n");
+            return 1;
+        }
+        const std::string lesson = lessonOfSize(assets, "Sub7_L.md", kLessonBytes);
+        home28k.emplace(lumio, assets, Texts{{"md/main.md", lesson}});
+        // The page sits beside the asset folder, where the lesson's image paths point.
+        const fs::path page = fs::absolute(home28k->root() / "lesson.html");
+        std::ofstream(page, std::ios::binary) << lessonHtml(lesson);
+        const std::string url = "file://" + page.string();
+        const std::string png = fs::absolute(home28k->root() / "screenshot.png").string();
+        programs = {Program{home28k->executable()},
+                    chromiumWindow(*chromium, url, kScreenWidth, kScreenHeight),
+                    chromiumScreenshot(*chromium, url, kScreenWidth, kScreenHeight, png)};
+        series = {{"Lumio, 28 KB home text", {}, 0},
+                  {"Chromium window, same lesson", {}, 0},
+                  {"headless Chromium, --screenshot", {}, 0}};
+        // The browser's first start on a machine reads far more from disk than later ones.
+        warmUps = 1;
     } else {
         std::fprintf(stderr, "unknown scenario %s\n", scenario.c_str());
         return 2;
@@ -208,7 +276,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!runRounds(capture, watch, programs, series, rounds))
+    std::vector<Watcher> watchers(programs.size(), watch);
+    if (scenario == "chromium")
+        watchers.back() = runScreenshot;
+    if (!runRounds(capture, watchers, programs, series, rounds, warmUps))
         return 1;
 
     std::printf("WATCH %s, first frame equal to the final picture (interleaved):\n",
@@ -225,6 +296,16 @@ int main(int argc, char** argv) {
                     median(series[1].ms), median(series[1].ms) / reference,
                     series[1].doublePaints ? "a frame before the final one (double paint)"
                                            : "first frame equal to the final one");
+    } else if (scenario == "chromium") {
+        const double lumioMs = median(series[0].ms);
+        const double windowMs = median(series[1].ms);
+        std::printf("28 KB lesson to its final picture: Lumio %.1f ms, Chromium's window %.1f ms: "
+                    "%.1fx faster (goal at least %.0fx); headless Chromium's screenshot %.1f ms: "
+                    "%.1fx\n",
+                    lumioMs, windowMs, windowMs / lumioMs, kChromiumGoalSpeedUp,
+                    median(series[2].ms), median(series[2].ms) / lumioMs);
+        status |= verdict("28 KB lesson, Lumio over Chromium's window", lumioMs / windowMs,
+                          1 / kChromiumGoalSpeedUp, "x");
     } else {
         status |= verdict("subject complete after the transition, shipped lessons",
                           median(series[1].ms), kSubjectGoalMs, " ms");
