@@ -8,6 +8,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -27,6 +28,10 @@ constexpr int kGroupKillMs = 3000;
 } // namespace
 
 WatchedProcess::WatchedProcess(const Program& program, const std::string& display) {
+    // A browser's helpers outlive it by a moment; orphaned, they come to this process, which
+    // reaps them in stop() and so sees them go at once (not when the system's init gets round
+    // to them).
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     std::vector<std::string> env{"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"};
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -91,11 +96,17 @@ void WatchedProcess::stop() {
         if (!reaped_)
             waitpid(pid_, nullptr, 0);
         for (int ms = 0; kill(-group, 0) == 0 && ms < kGroupKillMs; ++ms) {
+            while (waitpid(-group, nullptr, WNOHANG) > 0) {
+            }
             if (ms == kGroupGraceMs)
                 kill(-group, SIGKILL);
             usleep(1000);
         }
         pid_ = -1;
+        // Helpers that left the group (a browser's crash handlers end when it has) and have
+        // ended since: nothing else of this process's ends while the display server runs.
+        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
     }
     std::error_code error;
     if (!profile_.empty())
