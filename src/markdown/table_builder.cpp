@@ -54,10 +54,17 @@ void insertTable(QTextCursor& cursor, TableBuffer& table, const StyleSheet& shee
             cellBlock.setAlignment(cellAlignment(table.header[r], align));
             cell.setPosition(first + r * columns + c);
             cell.setBlockFormat(cellBlock);
-            cell.setBlockCharFormat(table.header[r] ? head : body);
-            if (c < static_cast<int>(table.rows[r].size())) {
+            const bool filled =
+                c < static_cast<int>(table.rows[r].size()) && !table.rows[r][c].empty();
+            if (filled) {
                 runs.put(std::move(table.rows[r][c]));
                 runs.insert(cell);
+            } else {
+                // Only an empty cell's line takes its height from the block's own format.
+                // A filled cell keeps the bare one: the cell's first block shares its format
+                // with the cell, and the table's layout copies that format over a hundred
+                // times a cell, so every property in it costs.
+                cell.setBlockCharFormat(table.header[r] ? head : body);
             }
         }
     }
