@@ -32,23 +32,27 @@ WatchedProcess::WatchedProcess(const Program& program, const std::string& displa
     // reaps them in stop() and so sees them go at once (not when the system's init gets round
     // to them).
     prctl(PR_SET_CHILD_SUBREAPER, 1);
-    std::vector<std::string> env{"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"};
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
-            entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
-            env.push_back(entry);
-    }
-    std::vector<char*> envp = execArray(env);
     std::vector<std::string> args{program.path};
     args.insert(args.end(), program.args.begin(), program.args.end());
+    std::vector<std::string> env{"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"};
     if (program.freshProfile) {
         std::string pattern = (fs::temp_directory_path() / "watcher-profile-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             return;
         profile_ = pattern;
         args.push_back("--user-data-dir=" + pattern);
+        // Its crash handler keeps its settings below the configuration folder whatever the
+        // profile: there too it gets the scratch folder, not the user's own.
+        env.push_back("XDG_CONFIG_HOME=" + pattern);
     }
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
+            entry.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
+            (!program.freshProfile || entry.rfind("XDG_CONFIG_HOME=", 0) != 0))
+            env.push_back(entry);
+    }
+    std::vector<char*> envp = execArray(env);
     std::vector<char*> argv = execArray(args);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);

@@ -12,8 +12,8 @@ namespace lumio::watcher {
 struct Program {
     std::string path;
     std::vector<std::string> args = {};
-    // A browser: each start gets a new empty profile folder (--user-data-dir), removed
-    // once the process group has gone.
+    // A browser: each start gets a new empty profile folder (--user-data-dir, and its
+    // configuration folder), removed once the process group has gone.
     bool freshProfile = false;
 };
 
