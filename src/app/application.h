@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/settings.h"
 
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -35,8 +36,11 @@ public:
     // The remaining steps: find the assets, preload every text, build the theme, and show
     // the window with the home screen of `screens` at the bottom. When preloading fails it
     // writes "Failed to preload content: " and the error to the debug log, shows nothing
-    // and returns false. `screens` must outlive the window.
-    bool start(ScreenTable& screens, AudioBackendFactory audio);
+    // and returns false. `screens` must outlive the window. `afterFirstFrame`, when given,
+    // runs once, on the event-loop turn after the home screen's first frame: work that the
+    // first picture must not wait for.
+    bool start(ScreenTable& screens, AudioBackendFactory audio,
+               std::function<void()> afterFirstFrame = {});
     int exec();
 
     MainWindow* window() const { return window_.get(); }

@@ -13,6 +13,6 @@ target_include_directories(lumio_pulse_daemon PUBLIC ${media_tests_dir})
 target_link_libraries(lumio_pulse_daemon PUBLIC Qt6::Core Qt6::Multimedia)
 lumio_set_warnings(lumio_pulse_daemon)
 lumio_add_qtest(audio_backend_tests SOURCES ${media_tests_dir}/audio_backend_test.cpp
-                LIBS lumio_ui lumio_pulse_daemon)
+                LIBS lumio_ui lumio_audio lumio_pulse_daemon)
 target_compile_definitions(audio_backend_tests PRIVATE
                            LUMIO_AUDIO_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures/audio")
