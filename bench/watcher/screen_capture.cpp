@@ -28,28 +28,49 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
 constexpr int kGrabPauseUs = 2000;
 constexpr double kLongestWatchMs = 20000;
+constexpr double kKeptBeforeSettledMs = 40;
+constexpr size_t kMostKeptPixels = 64; // frames, 4 MB each
 
-// With WATCHER_DUMP set to a folder, each new picture goes there as a PPM file named by
-// its time: what a developer looks at when a verdict surprises.
-void dumpFrame(XImage* image, double ms) {
+// One new picture: when its capture was in, its hash and, from shortly before the expected
+// animation's end on, its pixels.
+struct Frame {
+    double ms;
+    unsigned long long hash;
+    std::vector<std::uint32_t> pixels;
+};
+
+size_t pixelsApart(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    size_t apart = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        apart += a[i] != b[i];
+    return apart;
+}
+
+// With WATCHER_DUMP set to a folder, the pictures a watch kept go there once it is over (a
+// copy in memory costs far less than writing it, so the grabs keep their pace), as PPM files
+// named by the watch and their time: what a developer looks at when a verdict surprises.
+void dumpFrames(const std::vector<Frame>& frames, int watch) {
     const char* folder = std::getenv("WATCHER_DUMP");
     if (!folder)
         return;
-    const std::string path = std::string(folder) + "/frame-" + std::to_string(int(ms)) + ".ppm";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return;
-    std::fprintf(file, "P6 %d %d 255\n", image->width, image->height);
-    for (int y = 0; y < image->height; ++y) {
-        for (int x = 0; x < image->width; ++x) {
-            const unsigned long p = XGetPixel(image, x, y);
-            const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16),
-                                          static_cast<unsigned char>(p >> 8),
-                                          static_cast<unsigned char>(p)};
-            std::fwrite(rgb, 1, 3, file);
+    for (const Frame& frame : frames) {
+        if (frame.pixels.size() != size_t(kWidth) * kHeight)
+            continue;
+        const std::string path = std::string(folder) + "/watch-" + std::to_string(watch) +
+                                 "-frame-" + std::to_string(int(frame.ms)) + ".ppm";
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (!file)
+            continue;
+        std::fprintf(file, "P6 %d %d 255\n", kWidth, kHeight);
+        std::vector<unsigned char> rgb(frame.pixels.size() * 3);
+        for (size_t i = 0; i < frame.pixels.size(); ++i) {
+            rgb[i * 3] = static_cast<unsigned char>(frame.pixels[i] >> 16);
+            rgb[i * 3 + 1] = static_cast<unsigned char>(frame.pixels[i] >> 8);
+            rgb[i * 3 + 2] = static_cast<unsigned char>(frame.pixels[i]);
         }
+        std::fwrite(rgb.data(), 1, rgb.size(), file);
+        std::fclose(file);
     }
-    std::fclose(file);
 }
 
 } // namespace
@@ -137,8 +158,10 @@ bool Capture::open() {
     return attached;
 }
 
-unsigned long long Capture::grab() {
+unsigned long long Capture::grab(long long& capturedNs) {
     XShmGetImage(display_, DefaultRootWindow(display_), image_, 0, 0, AllPlanes);
+    // The reply is in: the picture was on the screen by now, whatever the hashing costs.
+    capturedNs = monotonicNs();
     const auto* words = reinterpret_cast<const std::uint64_t*>(image_->data);
     const size_t count = size_t(image_->bytes_per_line) * image_->height / 8;
     std::uint64_t hash = 1469598103934665603ULL;
@@ -147,45 +170,88 @@ unsigned long long Capture::grab() {
     return hash;
 }
 
+std::vector<std::uint32_t> Capture::pixels() const {
+    std::vector<std::uint32_t> out;
+    if (image_->bits_per_pixel != 32)
+        return out;
+    out.reserve(size_t(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            image_->data + size_t(y) * image_->bytes_per_line);
+        out.insert(out.end(), row, row + kWidth);
+    }
+    return out;
+}
+
 Watch Capture::watchUntilStill(long long fromNs, double stillMs, double settledMs) {
-    struct Frame {
-        double ms;
-        unsigned long long hash;
-    };
+    static int watches = 0;
+    const int watchNumber = ++watches;
+    const auto msOf = [fromNs](long long ns) { return double(ns - fromNs) / 1e6; };
     std::vector<Frame> frames;
-    const auto since = [fromNs] { return double(monotonicNs() - fromNs) / 1e6; };
-    frames.push_back({since(), grab()});
+    size_t keptPixels = 0;
+    const auto add = [&](double ms, unsigned long long hash) {
+        // The pixels of frames shortly before the expected animation's end are kept as well:
+        // the last of its pictures is what a later frame is told apart from. A frame kept
+        // without them counts as drawn.
+        const bool keep = ms >= settledMs - kKeptBeforeSettledMs && keptPixels < kMostKeptPixels;
+        keptPixels += keep;
+        frames.push_back({ms, hash, keep ? pixels() : std::vector<std::uint32_t>{}});
+    };
+    long long captured = 0;
+    unsigned long long hash = grab(captured);
+    add(msOf(captured), hash);
     Watch watch;
     for (;;) {
         usleep(kGrabPauseUs);
-        const unsigned long long hash = grab();
-        const double now = since();
-        if (hash != frames.back().hash) {
-            frames.push_back({now, hash});
-            dumpFrame(image_, now);
-        } else if (frames.size() > 1 && now - frames.back().ms >= stillMs)
+        hash = grab(captured);
+        const double now = msOf(captured);
+        if (hash != frames.back().hash)
+            add(now, hash);
+        else if (frames.size() > 1 && now - frames.back().ms >= stillMs)
             break;
-        if (now > kLongestWatchMs)
+        if (now > kLongestWatchMs) {
+            dumpFrames(frames, watchNumber);
             return watch;
+        }
     }
-    const unsigned long long final = frames.back().hash;
-
+    dumpFrames(frames, watchNumber);
+    const Frame& final = frames.back();
     size_t first = 1;
-    while (frames[first].hash != final)
+    while (frames[first].hash != final.hash)
         ++first;
     watch.ok = true;
     watch.firstFinalMs = frames[first].ms;
-    for (size_t i = 1; i < first; ++i)
-        watch.drawnFramesBeforeFinal += frames[i].ms >= settledMs;
+    // The picture the expected animation left last: the last frame before its end, or, when
+    // the program was slower than the wait it started, any later frame nearer to that picture
+    // than to the final one (the animation still running).
+    const Frame* animation = nullptr;
+    for (size_t i = 0; i < first; ++i) {
+        if (frames[i].ms < settledMs)
+            animation = &frames[i];
+    }
+    for (size_t i = 1; i < first; ++i) {
+        const Frame& frame = frames[i];
+        if (frame.ms < settledMs)
+            continue;
+        const bool stillAnimating =
+            animation && !animation->pixels.empty() && !frame.pixels.empty() &&
+            pixelsApart(frame.pixels, animation->pixels) < pixelsApart(frame.pixels, final.pixels);
+        if (stillAnimating)
+            animation = &frame;
+        else
+            ++watch.drawnFramesBeforeFinal;
+    }
     return watch;
 }
 
 long long Capture::click(int x, int y) {
-    // Through XTest, as a real pointer: the press is in the server's queue once XSync returns.
+    // Through XTest, as a real pointer. Timed before the press is sent: nothing the program
+    // does in answer can come earlier, so every time measured from here is an upper bound.
     XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XSync(display_, False);
     const long long pressed = monotonicNs();
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XSync(display_, False);
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
     XSync(display_, False);
     return pressed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -17,8 +18,12 @@ std::vector<char*> execArray(std::vector<std::string>& strings);
 // What the screen showed from a moment on, until it was still.
 struct Watch {
     bool ok = false;
-    double firstFinalMs = 0;        // from the moment on to the first frame equal to the last
-    int drawnFramesBeforeFinal = 0; // pictures other than the first and the final one
+    // From the moment on to the end of the first capture that showed the final picture: the
+    // picture may have come up to one capture interval earlier, never later.
+    double firstFinalMs = 0;
+    // Pictures other than the first and the final one, leaving out those of an expected
+    // animation (see watchUntilStill).
+    int drawnFramesBeforeFinal = 0;
 };
 
 // A private Xvfb display (the server picks a free one) and its screen's pixels through
@@ -34,13 +39,18 @@ public:
     const std::string& displayName() const { return name_; }
     // Grabs the screen every few milliseconds until it has not changed for `stillMs` (at
     // most 20 s), timing frames from `fromNs`. Frames earlier than `settledMs` after it (an
-    // animation that is expected) are not counted as drawn frames before the final one.
+    // animation that is expected) are not counted as drawn frames before the final one, nor
+    // later ones nearer to the animation's last picture than to the final one (the program
+    // started its wait after `fromNs`).
     Watch watchUntilStill(long long fromNs, double stillMs, double settledMs = 0);
-    // A left click at screen coordinates; when the press reached the server.
+    // A left click at screen coordinates; the moment just before the press was sent.
     long long click(int x, int y);
 
 private:
-    unsigned long long grab();
+    // The screen's pixels now, hashed; `capturedNs` is when the server's reply was in.
+    unsigned long long grab(long long& capturedNs);
+    // The last grab's pixels, row after row (empty unless 32 bits a pixel).
+    std::vector<std::uint32_t> pixels() const;
 
     pid_t server_ = -1;
     std::string name_;
