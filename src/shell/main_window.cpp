@@ -13,6 +13,19 @@
 #include <algorithm>
 
 namespace lumio {
+namespace {
+
+// Hides a widget that leaves the window and deletes it at the next turn of the event loop.
+// Its area is repainted as it hides; Qt repaints a deleted child's whole area once more,
+// shown or not, which would draw the screen below a second time a frame after the first.
+// A widget with no area left repaints nothing when it goes.
+void dropFromWindow(QWidget* widget) {
+    widget->hide();
+    widget->setGeometry(QRect());
+    widget->deleteLater();
+}
+
+} // namespace
 
 MainWindow::MainWindow(Services& services, NoticeQueue& notices, ScreenMaker makeScreen,
                        QWidget* parent)
@@ -123,7 +136,7 @@ void MainWindow::onPopped(QObject* entry) {
             continue;
         if (QWidget* widget = it->widget) {
             stack_->removeWidget(widget);
-            widget->deleteLater();
+            dropFromWindow(widget);
         }
         screens_.erase(it);
         showTopScreen();
@@ -132,10 +145,8 @@ void MainWindow::onPopped(QObject* entry) {
     for (auto it = overlays_.begin(); it != overlays_.end(); ++it) {
         if (it->data() != entry)
             continue;
-        if (QWidget* overlay = *it) {
-            overlay->hide();
-            overlay->deleteLater();
-        }
+        if (QWidget* overlay = *it)
+            dropFromWindow(overlay);
         overlays_.erase(it);
         return;
     }

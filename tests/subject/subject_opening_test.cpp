@@ -3,6 +3,7 @@
 #include "home/main_app_state.h"
 #include "markdown/markdown_view.h"
 #include "reader/reader_pane.h"
+#include "reader/tool_column.h"
 #include "shell/main_window.h"
 #include "subject/subject_screen.h"
 #include "test_main.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextDocument>
 
@@ -28,6 +30,56 @@ QString lesson(const QString& name) {
     return text;
 }
 
+// The frames a window draws: each update request that paints something is one, with the
+// widgets it painted and, for each scroll bar, the range and page it was painted with.
+class FrameRecorder final : public QObject {
+public:
+    explicit FrameRecorder(QWidget& window)
+        : window_(window) {
+        qApp->installEventFilter(this);
+    }
+    ~FrameRecorder() override { qApp->removeEventFilter(this); }
+
+    struct Frame {
+        QSet<const QWidget*> painted;
+        QHash<const QScrollBar*, QString> bars;
+    };
+    std::vector<Frame> frames;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::UpdateRequest) {
+            opened_ = false;
+        } else if (event->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (!widget || widget->window() != &window_)
+                return false;
+            if (!opened_) {
+                frames.emplace_back();
+                opened_ = true;
+            }
+            frames.back().painted.insert(widget);
+            if (const auto* bar = qobject_cast<const QScrollBar*>(widget))
+                frames.back().bars.insert(bar, barState(*bar));
+        }
+        return false;
+    }
+
+public:
+    static QString barState(const QScrollBar& bar) {
+        return QStringLiteral("%1..%2 page %3 at %4 in %5 px")
+            .arg(bar.minimum())
+            .arg(bar.maximum())
+            .arg(bar.pageStep())
+            .arg(bar.value())
+            .arg(bar.height());
+    }
+
+private:
+    QWidget& window_;
+    bool opened_ = false;
+};
+
 } // namespace
 
 // Opening a subject from the home page as the application does: the documents of both panes
@@ -41,6 +93,8 @@ private slots:
     void homeLink_screenTakesDocumentsMadeDuringTransition_data();
     void homeLink_screenTakesDocumentsMadeDuringTransition();
     void anotherRoute_buildsItsOwnDocuments();
+    void homeLink_firstFrameAfterTransitionIsTheLast();
+    void backArrow_homePageFrameIsTheLast();
 
 private:
     SubjectScreen* currentSubject() const {
@@ -130,6 +184,71 @@ void SubjectOpeningTest::anotherRoute_buildsItsOwnDocuments() {
     const MarkdownView* left = screen->leftPane()->view();
     QCOMPARE(left->preparedCount(), 0);
     QVERIFY(left->document()->toPlainText().contains(QStringLiteral("Left two")));
+}
+
+namespace {
+
+// Runs what the event loop and the scheduler have pending, deferred deletions and the
+// screen's clip preloading included, until nothing is left.
+void settle(TestServices& ts) {
+    // In the order of the application's loop: what was posted first (a frame) comes first.
+    for (int i = 0; i < 300; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ts.scheduler.runDue();
+    }
+}
+
+} // namespace
+
+void SubjectOpeningTest::homeLink_firstFrameAfterTransitionIsTheLast() {
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    home->state()->handleMarkdownLink(QStringLiteral("subject1"));
+    ts->scheduler.advance(999);
+    settle(*ts); // the transition's frames, and the documents made meanwhile
+
+    FrameRecorder recorder(*window);
+    ts->scheduler.advance(1);
+    settle(*ts);
+    SubjectScreen* screen = currentSubject();
+    QVERIFY(screen);
+    // One frame, the whole screen at once: nothing is drawn again once the dialog has gone.
+    QCOMPARE(recorder.frames.size(), size_t(1));
+    const FrameRecorder::Frame& frame = recorder.frames.front();
+    QVERIFY(frame.painted.contains(static_cast<const QWidget*>(screen)));
+    QVERIFY(frame.painted.contains(screen->findChild<QWidget*>(QStringLiteral("searchButton"))));
+    for (ReaderPane* pane : {screen->leftPane(), screen->rightPane()}) {
+        const QScrollBar* bar = pane->view()->verticalScrollBar();
+        QVERIFY(frame.painted.contains(pane->view()->viewport()));
+        QVERIFY(frame.bars.contains(bar));
+        // Painted with the range and handle it keeps.
+        QCOMPARE(frame.bars.value(bar), FrameRecorder::barState(*bar));
+        QVERIFY(bar->maximum() > window->height());
+    }
+}
+
+void SubjectOpeningTest::backArrow_homePageFrameIsTheLast() {
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    home->state()->handleMarkdownLink(QStringLiteral("subject1"));
+    ts->scheduler.advance(1000);
+    settle(*ts);
+    SubjectScreen* screen = currentSubject();
+    QVERIFY(screen);
+
+    FrameRecorder recorder(*window);
+    QTest::mouseClick(screen->findChild<QWidget*>(QStringLiteral("backButton")), Qt::LeftButton);
+    settle(*ts);
+    QCOMPARE(window->currentScreen(), static_cast<QWidget*>(home));
+    // The press shows on the button; then the home page comes, once.
+    const auto homeFrames =
+        std::count_if(recorder.frames.begin(), recorder.frames.end(), [this](const auto& frame) {
+            return frame.painted.contains(static_cast<const QWidget*>(home));
+        });
+    QCOMPARE(homeFrames, 1);
 }
 
 int runSubjectOpeningTests(int argc, char** argv) {
