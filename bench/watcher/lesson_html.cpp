@@ -72,9 +72,9 @@ std::string renderBody(const std::string& markdown) {
 } // namespace
 
 std::string lessonHtml(const std::string& markdown) {
-    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Lesson</title><style>" +
-           std::string(kStyleSheet) + "</style></head><body><header></header>\n" +
-           renderBody(markdown) + "</body></html>\n";
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" +
+           std::string(kLessonPageTitle) + "</title><style>" + std::string(kStyleSheet) +
+           "</style></head><body><header></header>\n" + renderBody(markdown) + "</body></html>\n";
 }
 
 } // namespace lumio::watcher

@@ -11,4 +11,8 @@ namespace lumio::watcher {
 // folder). An image shows as its description, as in the home text.
 std::string lessonHtml(const std::string& markdown);
 
+// The page's title: a browser names its window so once the page has loaded (an error page
+// has another name).
+inline constexpr const char* kLessonPageTitle = "Watched lesson";
+
 } // namespace lumio::watcher

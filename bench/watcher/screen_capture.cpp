@@ -244,6 +244,28 @@ Watch Capture::watchUntilStill(long long fromNs, double stillMs, double settledM
     return watch;
 }
 
+bool Capture::hasWindowNamed(const std::string& name) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+        return false;
+    bool found = false;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        // Read as bytes, whatever its encoding property says (a browser sets UTF-8).
+        XTextProperty property{};
+        if (XGetWMName(display_, children[i], &property) && property.value) {
+            found =
+                name == std::string(reinterpret_cast<const char*>(property.value), property.nitems);
+            XFree(property.value);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
 long long Capture::click(int x, int y) {
     // Through XTest, as a real pointer. Timed before the press is sent: nothing the program
     // does in answer can come earlier, so every time measured from here is an upper bound.

@@ -43,6 +43,8 @@ public:
     // later ones nearer to the animation's last picture than to the final one (the program
     // started its wait after `fromNs`).
     Watch watchUntilStill(long long fromNs, double stillMs, double settledMs = 0);
+    // Whether a top-level window of the display is named `name` (its WM_NAME).
+    bool hasWindowNamed(const std::string& name);
     // A left click at screen coordinates; the moment just before the press was sent.
     long long click(int x, int y);
 

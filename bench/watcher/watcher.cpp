@@ -103,16 +103,30 @@ void printSeries(const Series& s) {
 }
 
 // One program from exec to its still picture: the time of the first frame equal to it.
-std::optional<double> watchStart(Capture& capture, const Program& program, Series& series) {
+// With a `title`, the still picture must be in a window of that name (a browser's page
+// that loaded, not its error page).
+std::optional<double> watchFromExec(Capture& capture, const Program& program, Series& series,
+                                    const char* title) {
     WatchedProcess process(program, capture.displayName());
     if (!process.started())
         return std::nullopt;
     const Watch watch = capture.watchUntilStill(process.spawnedNs(), kStillMs);
+    const bool named = !title || capture.hasWindowNamed(title);
     process.stop();
-    if (!watch.ok)
+    if (watch.ok && !named)
+        std::printf("WATCH %s: no window named \"%s\"\n", series.name.c_str(), title);
+    if (!watch.ok || !named)
         return std::nullopt;
     series.doublePaints += watch.drawnFramesBeforeFinal > 0;
     return watch.firstFinalMs;
+}
+
+std::optional<double> watchStart(Capture& capture, const Program& program, Series& series) {
+    return watchFromExec(capture, program, series, nullptr);
+}
+
+std::optional<double> watchPage(Capture& capture, const Program& program, Series& series) {
+    return watchFromExec(capture, program, series, kLessonPageTitle);
 }
 
 // From a click on the home text to the new page's still picture, less the transition.
@@ -277,8 +291,10 @@ int main(int argc, char** argv) {
         }
     }
     std::vector<Watcher> watchers(programs.size(), watch);
-    if (scenario == "chromium")
-        watchers.back() = runScreenshot;
+    if (scenario == "chromium") {
+        watchers[1] = watchPage;
+        watchers[2] = runScreenshot;
+    }
     if (!runRounds(capture, watchers, programs, series, rounds, warmUps))
         return 1;
 
