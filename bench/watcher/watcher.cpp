@@ -10,12 +10,16 @@
 //   watcher subject  MINIMAL LUMIO ASSETS [ROUNDS]  a click on a subject link to the subject
 //                    screen's final picture, less the one-second transition; shipped
 //                    lessons and two 28 KB lessons
-//   watcher chromium MINIMAL LUMIO ASSETS [ROUNDS]  the 28 KB home text against Chromium
-//                    showing the same lesson as HTML (the same cmark-gfm, a style sheet of
-//                    the home text's sizes, images from the same asset folder, file:// only):
+//   watcher chromium MINIMAL LUMIO ASSETS [ROUNDS]  Lumio with the 28 KB home text (as
+//                    home28k) against Chromium showing the same lesson as HTML (the same
+//                    cmark-gfm, a style sheet of the home page's sizes, colours and column,
+//                    its background picture from the same asset folder, file:// only), after
+//                    one uncounted round; MINIMAL is not run:
 //                    - Chromium's window, watched like Lumio's (the same private display,
-//                      an app-mode window of Lumio's size at the top left): exec to the first
-//                      frame equal to its final picture. The gate is Lumio against this.
+//                      an app-mode window asked for at Lumio's size at the top left): exec to
+//                      the first frame equal to its final picture, which must be the page's.
+//                      The verdict is Lumio's median over this one's, goal 1/6 (at least 6x
+//                      faster), failing past 1/4.
 //                    - headless Chromium: exec to the exit of `--headless --screenshot`, the
 //                      page's PNG written; printed beside, not judged (no window, no screen).
 //                    The browser is LUMIO_CHROMIUM, else chromium on PATH; none fails.
