@@ -7,6 +7,11 @@
 // - Preparing: the longest slice of making those documents while the transition runs (each
 //   a turn of the event loop between two of its frames; at most 8 ms), against Qt importing
 //   one of the lessons in one go with QTextDocument::setMarkdown and laying it out.
+// - Preparing in the loop: two 100 KB lessons made for the screen as the transition's event
+//   loop runs them, with Qt's own timers (its text layout lays out on a timer of its own,
+//   each step twice the last): the longest turn of the loop, the longest wait a frame of
+//   the transition can meet, against Qt importing one of them with setMarkdown and laying it
+//   out in one go.
 // - Scrolling: a pane holding a 100 KB lesson moves one key step (16 px) and repaints,
 //   without laying the text out again, against a QTextEdit holding the same text.
 #include "app/app_theme.h"
@@ -25,6 +30,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -47,6 +53,7 @@ constexpr QSize kWindowSize{1280, 800};
 constexpr double kGoalOpenReal = 0.4;
 constexpr double kGoalOpenSynthetic = 0.4;
 constexpr double kGoalPrepareSlice = 0.5;
+constexpr double kGoalPrepareLongTurn = 0.1;
 constexpr double kGoalScrollReal = 1.0;
 constexpr double kGoalScrollSynthetic = 1.0;
 
@@ -187,8 +194,19 @@ void compareOpening(const char* name, double goal, std::function<QString()> left
          }});
 }
 
-// The longest step of making one lesson's pane document: its build, or one slice of its
-// layout; against Qt importing the same lesson and laying it out, all in one go.
+// Qt's own way of making a pane document: QTextDocument importing the lesson with
+// setMarkdown and laying it out, all in one go.
+double qtImportInOneGo(const QString& text, double width) {
+    return lumio::bench::millisecondsOf([&] {
+        QTextDocument document;
+        document.setTextWidth(width);
+        document.setMarkdown(text);
+        document.size();
+    });
+}
+
+// The longest step of making one lesson's pane document: its parse, a slice of its build or
+// of its layout; against Qt importing the same lesson and laying it out, all in one go.
 void comparePreparing(const char* name, double goal, std::function<QString()> lesson) {
     lumio::bench::compare(
         {name, "QTextDocument::setMarkdown + layout, in one go", goal, [=] {
@@ -211,15 +229,44 @@ void comparePreparing(const char* name, double goal, std::function<QString()> le
                      }
                      return longest;
                  },
-                 [=] {
-                     return lumio::bench::millisecondsOf([&] {
-                         QTextDocument document;
-                         document.setTextWidth(width);
-                         document.setMarkdown(text);
-                         document.size();
-                     });
-                 }};
+                 [=] { return qtImportInOneGo(text, width); }};
          }});
+}
+
+// The longest turn of the event loop while both panes' documents are made, as the transition
+// runs them: one slice per turn through the real scheduler, Qt's timers firing between them.
+double longestPreparationTurn(BenchWorld& world, const QSize& windowSize) {
+    auto prepared = lumio::SubjectScreen::prepare(world.services, benchEntry(), windowSize);
+    double longest = 0;
+    QElapsedTimer clock;
+    clock.start();
+    // On after the last slice for as long as a 60 Hz frame, for a timer step still due.
+    qint64 doneAt = -1;
+    while (doneAt < 0 || clock.elapsed() - doneAt < 17) {
+        longest = std::max(longest, lumio::bench::millisecondsOf([] {
+                               QCoreApplication::processEvents(QEventLoop::AllEvents);
+                           }));
+        if (doneAt < 0 && prepared->isDone())
+            doneAt = clock.elapsed();
+    }
+    return longest;
+}
+
+void comparePreparingInTheLoop(const char* name, double goal, std::function<QString()> lesson) {
+    lumio::bench::compare(
+        {name, "QTextDocument::setMarkdown + layout, in one go", goal,
+         [=] {
+             const QString text = lesson();
+             if (text.isEmpty())
+                 return lumio::bench::Sides::failure("the lesson could not be read");
+             auto world = std::make_shared<BenchWorld>(kAssetDir);
+             if (!world->load(benchEntry().leftPath, text, benchEntry().rightPath, text))
+                 return lumio::bench::Sides::failure("the texts could not be preloaded");
+             const double width = lumio::ReaderPane::textWidthFor(kWindowSize.width() / 2);
+             return lumio::bench::Sides{[=] { return longestPreparationTurn(*world, kWindowSize); },
+                                        [=] { return qtImportInOneGo(text, width); }};
+         },
+         7});
 }
 
 // Where the n-th step of a scroll comparison starts: spread over the whole text, so that
@@ -323,6 +370,8 @@ int main(int argc, char** argv) {
         [] { return lumio::bench::lessonText(kLessonBytes); });
     comparePreparing("prepareSubjectRealLesson", kGoalPrepareSlice,
                      [] { return realLesson("Sub7_L.md", kLessonBytes); });
+    comparePreparingInTheLoop("prepareSubjectLongLessonsInTheLoop", kGoalPrepareLongTurn,
+                              [] { return realLesson("Sub7_L.md", kLongLessonBytes); });
     compareScroll("scrollRealLesson", kGoalScrollReal,
                   [] { return realLesson("Sub7_L.md", kLongLessonBytes); });
     compareScroll("scrollSyntheticLesson", kGoalScrollSynthetic,

@@ -8,6 +8,7 @@
 
 #include <QTextBlock>
 #include <QUrl>
+#include <limits>
 
 namespace lumio {
 
@@ -331,9 +332,36 @@ BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, As
 
 BuiltDocument buildUnlaidDocument(const QString& markdown, const StyleSheet& sheet,
                                   AssetReader* assets, double markerRoom) {
-    detail::Builder builder(sheet, assets, 0, markerRoom);
-    walkMarkdown(shownPart(markdown), builder);
-    return builder.finish();
+    return UnlaidDocumentBuild(markdown, sheet, assets, markerRoom).finish();
+}
+
+struct UnlaidDocumentBuild::Parts {
+    Parts(const QString& markdown, StyleSheet style, AssetReader* assets, double markerRoom)
+        : sheet(std::move(style))
+        , builder(sheet, assets, 0, markerRoom)
+        , walk(shownPart(markdown)) {}
+    StyleSheet sheet; // the builder reads it until it finishes
+    detail::Builder builder;
+    MarkdownWalk walk;
+    bool walked = false;
+};
+
+UnlaidDocumentBuild::UnlaidDocumentBuild(const QString& markdown, StyleSheet sheet,
+                                         AssetReader* assets, double markerRoom)
+    : parts_(std::make_unique<Parts>(markdown, std::move(sheet), assets, markerRoom)) {}
+
+UnlaidDocumentBuild::~UnlaidDocumentBuild() = default;
+
+bool UnlaidDocumentBuild::step(int events) {
+    if (!parts_->walked)
+        parts_->walked = !parts_->walk.walk(parts_->builder, events);
+    return !parts_->walked;
+}
+
+BuiltDocument UnlaidDocumentBuild::finish() {
+    while (step(std::numeric_limits<int>::max())) {
+    }
+    return parts_->builder.finish();
 }
 
 } // namespace lumio

@@ -50,4 +50,25 @@ BuiltDocument buildDocument(const QString& markdown, const StyleSheet& sheet, As
 BuiltDocument buildUnlaidDocument(const QString& markdown, const StyleSheet& sheet,
                                   AssetReader* assets, double markerRoom = 0);
 
+// buildUnlaidDocument a stretch at a time, so that no turn of the event loop builds a long
+// text whole: the text is parsed when the build is made, and each step adds what up to
+// `events` more of the parser's events (Markdown nodes entered or left) make.
+class UnlaidDocumentBuild final {
+public:
+    UnlaidDocumentBuild(const QString& markdown, StyleSheet sheet, AssetReader* assets,
+                        double markerRoom = 0);
+    ~UnlaidDocumentBuild();
+    UnlaidDocumentBuild(const UnlaidDocumentBuild&) = delete;
+    UnlaidDocumentBuild& operator=(const UnlaidDocumentBuild&) = delete;
+
+    // False once the whole text is in.
+    bool step(int events);
+    // The document; what steps were left are done now.
+    BuiltDocument finish();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
 } // namespace lumio

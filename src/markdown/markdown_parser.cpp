@@ -3,6 +3,7 @@
 #include <cmark-gfm-core-extensions.h>
 #include <cmark-gfm.h>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -169,21 +170,44 @@ std::unique_ptr<cmark_node, NodeDeleter> parse(const QByteArray& utf8Text) {
 
 } // namespace
 
-void walkMarkdown(const QString& markdown, MarkdownVisitor& visitor) {
-    const auto root = parse(markdown.toUtf8());
-    if (!root)
-        return;
-    std::unique_ptr<cmark_iter, IterDeleter> iter(cmark_iter_new(root.get()));
+struct MarkdownWalk::State {
+    std::unique_ptr<cmark_node, NodeDeleter> root;
+    std::unique_ptr<cmark_iter, IterDeleter> iter;
     // Open ancestors of the current node; only the parser knows which nodes get an exit
     // event, so depth comes from parent links.
-    std::vector<cmark_node*> open{root.get()};
+    std::vector<cmark_node*> open;
     int blockLine = 0;
     int linesInBlock = 0; // line ends passed inside the current block
+};
+
+MarkdownWalk::MarkdownWalk(const QString& markdown)
+    : state_(std::make_unique<State>()) {
+    state_->root = parse(markdown.toUtf8());
+    if (!state_->root)
+        return;
+    state_->iter.reset(cmark_iter_new(state_->root.get()));
+    state_->open.push_back(state_->root.get());
+}
+
+MarkdownWalk::~MarkdownWalk() = default;
+
+bool MarkdownWalk::walk(MarkdownVisitor& visitor, int events) {
+    State& s = *state_;
+    if (!s.iter)
+        return false;
+    cmark_node* const root = s.root.get();
+    std::vector<cmark_node*>& open = s.open;
     MarkdownNode node;
-    for (cmark_event_type ev; (ev = cmark_iter_next(iter.get())) != CMARK_EVENT_DONE;) {
-        cmark_node* cur = cmark_iter_get_node(iter.get());
-        if (cur == root.get())
+    for (int handed = 0; handed < events;) {
+        const cmark_event_type ev = cmark_iter_next(s.iter.get());
+        if (ev == CMARK_EVENT_DONE) {
+            s.iter.reset();
+            return false;
+        }
+        cmark_node* cur = cmark_iter_get_node(s.iter.get());
+        if (cur == root)
             continue;
+        ++handed;
         if (ev == CMARK_EVENT_ENTER) {
             cmark_node* parent = cmark_node_parent(cur);
             while (open.size() > 1 && open.back() != parent)
@@ -202,13 +226,13 @@ void walkMarkdown(const QString& markdown, MarkdownVisitor& visitor) {
         const bool inlineNode =
             (cmark_node_get_type(cur) & CMARK_NODE_TYPE_MASK) == CMARK_NODE_TYPE_INLINE;
         if (!inlineNode && line > 0 && ev == CMARK_EVENT_ENTER) {
-            blockLine = line;
-            linesInBlock = 0;
+            s.blockLine = line;
+            s.linesInBlock = 0;
         }
-        node.line = inlineNode || line <= 0 ? blockLine + linesInBlock : line;
+        node.line = inlineNode || line <= 0 ? s.blockLine + s.linesInBlock : line;
         if (ev == CMARK_EVENT_ENTER &&
             (node.kind == NodeKind::SoftBreak || node.kind == NodeKind::LineBreak))
-            ++linesInBlock;
+            ++s.linesInBlock;
         describe(cur, node);
         if (ev == CMARK_EVENT_ENTER) {
             open.push_back(cur);
@@ -216,6 +240,13 @@ void walkMarkdown(const QString& markdown, MarkdownVisitor& visitor) {
         } else if (ev == CMARK_EVENT_EXIT && !node.leaf) {
             visitor.exit(node);
         }
+    }
+    return true;
+}
+
+void walkMarkdown(const QString& markdown, MarkdownVisitor& visitor) {
+    MarkdownWalk walk(markdown);
+    while (walk.walk(visitor, std::numeric_limits<int>::max())) {
     }
 }
 

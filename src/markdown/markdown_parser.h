@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 namespace lumio {
 
@@ -64,5 +65,23 @@ public:
 // Parses `markdown` as GitHub Flavored Markdown (tables, strikethrough, autolinks, task
 // lists, footnotes) and walks its tree iteratively, in document order.
 void walkMarkdown(const QString& markdown, MarkdownVisitor& visitor);
+
+// The same walk, a stretch at a time: the text is parsed when the walk is made, and each
+// `walk` hands the visitor the next events, so that a long text's document can be built
+// over several turns of the event loop. The visitor must be the same on every call.
+class MarkdownWalk final {
+public:
+    explicit MarkdownWalk(const QString& markdown);
+    ~MarkdownWalk();
+    MarkdownWalk(const MarkdownWalk&) = delete;
+    MarkdownWalk& operator=(const MarkdownWalk&) = delete;
+
+    // Hands on up to `events` events; false once the walk has reached the end.
+    bool walk(MarkdownVisitor& visitor, int events);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 } // namespace lumio

@@ -1,10 +1,12 @@
 #include "doc_helpers.h"
 #include "fakes.h"
 #include "manual_scheduler.h"
+#include "markdown/document_builder.h"
 #include "markdown/markdown_view.h"
 #include "markdown/prepared_document.h"
 #include "suites.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QTest>
@@ -52,6 +54,9 @@ class PreparedDocumentTests final : public QObject {
 private slots:
     void init() { assets_.setBytes(QStringLiteral("assets/div/p.png"), test::png(40, 20)); }
     void slices_layOutAsOneBuildDoes();
+    void buildSteps_makeTheDocumentOneBuildMakes_data();
+    void buildSteps_makeTheDocumentOneBuildMakes();
+    void qtLazyLayout_laysNothingOutBetweenSlices();
     void view_takesMatchingDocumentOnly_data();
     void view_takesMatchingDocumentOnly();
 
@@ -76,6 +81,69 @@ void PreparedDocumentTests::slices_layOutAsOneBuildDoes() {
     QCOMPARE(blockRects(*sliced.document), blockRects(*whole.document));
     QCOMPARE(sliced.codeBlocks, whole.codeBlocks);
     QCOMPARE(sliced.markerBlocks, whole.markerBlocks);
+}
+
+void PreparedDocumentTests::buildSteps_makeTheDocumentOneBuildMakes_data() {
+    QTest::addColumn<int>("events");
+    QTest::newRow("one event a step") << 1;
+    QTest::newRow("a few events, steps ending inside lists and tables") << 7;
+    QTest::newRow("a slice's worth") << PreparedDocument::kSliceEvents;
+}
+
+void PreparedDocumentTests::buildSteps_makeTheDocumentOneBuildMakes() {
+    QFETCH(int, events);
+    // Footnotes and link definitions are read from the end of the text: the whole text is
+    // parsed before the first step builds anything.
+    const QString text =
+        mixedText() + QStringLiteral("A note[^n] and a [reference][r].\n\n[^n]: The note.\n\n"
+                                     "[r]: https://example.org/r\n");
+    const StyleSheet sheet = StyleSheet::subject(20);
+    const BuiltDocument whole = buildUnlaidDocument(text, sheet, &assets_, 2);
+    UnlaidDocumentBuild build(text, sheet, &assets_, 2);
+    int steps = 1;
+    while (build.step(events))
+        ++steps;
+    QVERIFY2(events >= PreparedDocument::kSliceEvents ? steps > 3 : steps > 1000,
+             qPrintable(QString::number(steps)));
+    const BuiltDocument stepped = build.finish();
+    QCOMPARE(stepped.document->toHtml(), whole.document->toHtml());
+    QCOMPARE(stepped.items.size(), whole.items.size());
+    QCOMPARE(stepped.codeBlocks, whole.codeBlocks);
+    QCOMPARE(stepped.markerBlocks, whole.markerBlocks);
+}
+
+void PreparedDocumentTests::qtLazyLayout_laysNothingOutBetweenSlices() {
+    const QString text = mixedText();
+    PreparedDocument prepared(text, StyleSheet::subject(20), &assets_, 480, 2);
+    while (!prepared.document() || prepared.document()->textWidth() != 480)
+        QVERIFY(prepared.step());
+    const QTextDocument& doc = *prepared.document();
+    const auto laidOutTo = [&doc] {
+        int end = 0;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            if (b.layout() && b.layout()->lineCount() > 0)
+                end = b.position() + b.length();
+        }
+        return end;
+    };
+    const int before = laidOutTo();
+    QVERIFY(before < PreparedDocument::kSliceCharacters);
+    // Qt's own lazy layout runs on a timer of the document's layout, each step twice the
+    // last: a few of its turns would lay the whole text out at once.
+    QObject* layout = doc.documentLayout();
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(layout);
+    QVERIFY(!timers.isEmpty());
+    for (int turn = 0; turn < 8; ++turn) {
+        for (const auto& timer : timers) {
+            QTimerEvent event(timer.timerId);
+            QCoreApplication::sendEvent(layout, &event);
+        }
+    }
+    QCOMPARE(laidOutTo(), before);
+    // The slices still lay it all out, and then Qt's timer is let be again.
+    while (prepared.step()) {
+    }
+    QCOMPARE(laidOutTo(), doc.characterCount());
 }
 
 void PreparedDocumentTests::view_takesMatchingDocumentOnly_data() {
