@@ -319,13 +319,16 @@ int main(int argc, char** argv) {
     } else if (scenario == "chromium") {
         const double lumioMs = median(series[0].ms);
         const double windowMs = median(series[1].ms);
-        std::printf("28 KB lesson to its final picture: Lumio %.1f ms, Chromium's window %.1f ms: "
-                    "%.1fx faster (goal at least %.0fx); headless Chromium's screenshot %.1f ms: "
-                    "%.1fx\n",
-                    lumioMs, windowMs, windowMs / lumioMs, kChromiumGoalSpeedUp,
-                    median(series[2].ms), median(series[2].ms) / lumioMs);
-        status |= verdict("28 KB lesson, Lumio over Chromium's window", lumioMs / windowMs,
-                          1 / kChromiumGoalSpeedUp, "x");
+        const double screenshotMs = median(series[2].ms);
+        std::printf("beside: headless Chromium's screenshot %.1f ms, %.1fx Lumio's time\n",
+                    screenshotMs, screenshotMs / lumioMs);
+        char what[200];
+        std::snprintf(what, sizeof what,
+                      "28 KB lesson to its final picture, Lumio %.1f ms over Chromium's window "
+                      "%.1f ms (medians of %zu, interleaved; %.1fx faster, goal at least %.0fx)",
+                      lumioMs, windowMs, series[0].ms.size(), windowMs / lumioMs,
+                      kChromiumGoalSpeedUp);
+        status |= verdict(what, lumioMs / windowMs, 1 / kChromiumGoalSpeedUp, "x");
     } else {
         status |= verdict("subject complete after the transition, shipped lessons",
                           median(series[1].ms), kSubjectGoalMs, " ms");
