@@ -4,12 +4,14 @@
 #include "shell/main_window.h"
 #include "testscreen/answer_key.h"
 
+#include <QPointer>
 #include <memory>
 #include <optional>
 
 namespace lumio {
 
 class PanePreparation;
+class SubjectScreen;
 
 // The application's screens, the home screen and those of the route table, and what outlives them:
 // each subject's tool-column position and the answer slots of the answer text read last. This is
@@ -28,9 +30,10 @@ public:
     BuiltScreen make(const Route& route, Services& services, QWidget* parent);
     // `make`, for the window; the table must outlive it.
     ScreenMaker maker();
-    // Starts making the documents of the subject screen `route` opens; `make` hands them to
-    // that screen. A newer preparation replaces an older one.
-    void prepare(const Route& route, Services& services, QSize screenSize);
+    // Starts making the subject screen `route` opens, to be a child of `parent`: its two
+    // documents, and, on the scheduler's next turn, its widgets, hidden. `make` opens it
+    // with a new state and hands it the documents. A newer preparation replaces an older one.
+    void prepare(const Route& route, Services& services, QWidget* parent, QSize screenSize);
     // `prepare`, for the window; the table must outlive it.
     ScreenPreparer preparer();
 
@@ -39,6 +42,7 @@ private:
     AnswerSlots expectedAnswers_;
     std::optional<Route> preparedRoute_;
     std::unique_ptr<PanePreparation> prepared_;
+    QPointer<SubjectScreen> preparedScreen_;
 };
 
 } // namespace lumio

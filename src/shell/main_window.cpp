@@ -48,7 +48,7 @@ MainWindow::MainWindow(Services& services, NoticeQueue& notices, ScreenMaker mak
     navigator.setOverlayBuilder([this](Overlay kind) { return buildOverlay(kind); });
     navigator.setRoutePreparer([this](const Route& route) {
         if (prepareScreen_)
-            prepareScreen_(route, services_, stack_->contentsRect().size());
+            prepareScreen_(route, services_, stack_, stack_->contentsRect().size());
     });
     connect(&navigator, &Navigator::pushed, this, &MainWindow::onPushed);
     connect(&navigator, &Navigator::popped, this, &MainWindow::onPopped);

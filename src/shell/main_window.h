@@ -27,9 +27,10 @@ struct BuiltScreen {
 using ScreenMaker =
     std::function<BuiltScreen(const Route& route, Services& services, QWidget* parent)>;
 
-// Starts making ahead what the screen of `route` needs, for a screen of `screenSize`.
+// Starts making ahead what the screen of `route` needs, for a screen of `screenSize` that
+// will be a child of `parent`.
 using ScreenPreparer =
-    std::function<void(const Route& route, Services& services, QSize screenSize)>;
+    std::function<void(const Route& route, Services& services, QWidget* parent, QSize screenSize)>;
 
 // The application's single window: the screens of the navigator's stack (the topmost
 // shown, filling it), the notice bar along its bottom and the modal overlays over all.

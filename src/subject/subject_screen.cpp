@@ -34,15 +34,20 @@ IconButton* toolButton(IconGlyph glyph, QColor color, const QString& name, const
 
 SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, ColumnOffsets& offsets,
                              QWidget* parent)
+    : SubjectScreen(services, offsets, parent) {
+    open(entry);
+}
+
+SubjectScreen::SubjectScreen(Services& services, ColumnOffsets& offsets, QWidget* parent)
     : ReaderScreen(services, QStringLiteral("Left text"), QStringLiteral("Right text"), parent)
-    , offsets_(offsets)
-    , state_(new SubjectState(services, entry, this)) {
+    , offsets_(offsets) {
     setObjectName(QStringLiteral("subjectScreen"));
-    setAccessibleName(entry.name);
     for (ReaderPane* pane : {leftPane(), rightPane()}) {
         pane->view()->setSelectable(true);
-        connect(pane->view(), &MarkdownView::linkActivated, state_,
-                [this](const QString& target) { state_->handleMarkdownLink(target); });
+        connect(pane->view(), &MarkdownView::linkActivated, this, [this](const QString& target) {
+            if (state_)
+                state_->handleMarkdownLink(target);
+        });
     }
 
     auto* search = toolButton(IconGlyph::Search, kSearchIconColor, QStringLiteral("searchButton"),
@@ -59,7 +64,7 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
     search->setAccessibleDescription(QStringLiteral("Search both texts of this subject"));
     back->setAccessibleDescription(
         QStringLiteral("Copy the search statistics to the clipboard and go back"));
-    ToolColumn* column = buildColumn({search, back, rightArrow, leftArrow});
+    buildColumn({search, back, rightArrow, leftArrow});
     // A modal overlay above the screen takes the taps as it takes the keys.
     connect(search, &IconButton::clicked, this, &SubjectScreen::openSearchDialog);
     connect(back, &IconButton::clicked, this, [this] {
@@ -74,6 +79,15 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
         if (acceptsInput())
             state_->requestLeftTap();
     });
+    bindKeys();
+}
+
+void SubjectScreen::open(const SubjectEntry& entry) {
+    if (state_)
+        return;
+    state_ = new SubjectState(services(), entry, this);
+    setAccessibleName(entry.name);
+    ToolColumn* column = toolColumn();
     column->setScrollOffset(offsets_.offset(entry.name));
     connect(column, &ToolColumn::scrolled, this,
             [this](int offset) { offsets_.setOffset(state_->entry().name, offset); });
@@ -83,13 +97,13 @@ SubjectScreen::SubjectScreen(Services& services, const SubjectEntry& entry, Colu
     connect(state_, &SubjectState::searchAhead, this, &SubjectScreen::prepareSearch);
     connect(state_, &SubjectState::switchAhead, this, &SubjectScreen::prepareSwitch);
     connect(state_, &SubjectState::lookupRequested, this, &SubjectScreen::showLookupMenu);
-    bindKeys();
     state_->initState();
     redraw();
 }
 
 SubjectScreen::~SubjectScreen() {
-    state_->dispose();
+    if (state_)
+        state_->dispose();
 }
 
 void SubjectScreen::bindKeys() {
@@ -107,7 +121,7 @@ void SubjectScreen::bindKeys() {
 }
 
 bool SubjectScreen::acceptsInput() const {
-    return state_->session().acceptsInput();
+    return state_ && state_->session().acceptsInput();
 }
 
 void SubjectScreen::openSearchDialog() {
@@ -212,6 +226,8 @@ std::pair<int, int> SubjectScreen::paneWidths(int width, int columnWidth) {
 }
 
 void SubjectScreen::layoutRow() {
+    if (!state_)
+        return; // a screen made ahead lays its row out once it is open
     ReaderPane* left = leftPane();
     ReaderPane* right = rightPane();
     ToolColumn* column = toolColumn();

@@ -24,8 +24,14 @@ public:
     // `offsets` keeps each subject's column offset for the whole run.
     SubjectScreen(Services& services, const SubjectEntry& entry, ColumnOffsets& offsets,
                   QWidget* parent = nullptr);
+    // The screen's widgets only, with no subject and no state yet: what can be made, hidden,
+    // while the loading transition before the screen runs. `open` makes it a subject's.
+    SubjectScreen(Services& services, ColumnOffsets& offsets, QWidget* parent = nullptr);
     ~SubjectScreen() override;
 
+    // Creates the state of `entry` (it reads its texts now), starts it and draws it; once.
+    void open(const SubjectEntry& entry);
+    // Null until the screen is open.
     SubjectState* state() const { return state_; }
 
     // The documents a freshly opened screen of `entry` shows, as a screen of `screenSize`
@@ -54,7 +60,7 @@ private:
     bool acceptsInput() const;
 
     ColumnOffsets& offsets_;
-    SubjectState* state_;
+    SubjectState* state_ = nullptr;
     std::unique_ptr<PanePreparation> pendingRender_; // documents for the next redraw
 };
 

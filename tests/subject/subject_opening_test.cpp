@@ -146,9 +146,16 @@ void SubjectOpeningTest::homeLink_screenTakesDocumentsMadeDuringTransition() {
     home->state()->handleMarkdownLink(QStringLiteral("subject1"));
     ts->scheduler.advance(999);
     QCOMPARE(window->screenCount(), 1); // still the transition
+    // The screen's widgets are made meanwhile, hidden; its state waits for the route.
+    const auto madeAhead = window->findChildren<SubjectScreen*>();
+    QCOMPARE(madeAhead.size(), 1);
+    QVERIFY(!madeAhead.front()->isVisible());
+    QVERIFY(!madeAhead.front()->state());
     ts->scheduler.advance(1);
     SubjectScreen* screen = currentSubject();
     QVERIFY(screen);
+    QCOMPARE(screen, madeAhead.front());
+    QVERIFY(screen->state());
     screen->repaint();
     for (ReaderPane* pane : {screen->leftPane(), screen->rightPane()}) {
         const MarkdownView* view = pane->view();
