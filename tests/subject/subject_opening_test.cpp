@@ -20,9 +20,9 @@ using lumio::test::TestServices;
 
 namespace {
 
-QString lesson(const QString& name) {
+QString lesson(const QString& name, int paragraphs = 120) {
     QString text;
-    for (int n = 1; n <= 120; ++n)
+    for (int n = 1; n <= paragraphs; ++n)
         text += QStringLiteral("%1} %2, a paragraph long enough to wrap in a pane of the "
                                "window, with **some** words [linked](https://example.org).\n\n")
                     .arg(n)
@@ -93,6 +93,7 @@ private slots:
     void homeLink_screenTakesDocumentsMadeDuringTransition_data();
     void homeLink_screenTakesDocumentsMadeDuringTransition();
     void anotherRoute_buildsItsOwnDocuments();
+    void homeLink_firstFrameAfterTransitionIsTheLast_data();
     void homeLink_firstFrameAfterTransitionIsTheLast();
     void backArrow_homePageFrameIsTheLast();
 
@@ -113,6 +114,9 @@ void SubjectOpeningTest::init() {
     texts.insert(QStringLiteral("assets/md/Sub1_L.md"), lesson(QStringLiteral("Left one")));
     texts.insert(QStringLiteral("assets/md/Sub1_R.md"), lesson(QStringLiteral("Right one")));
     texts.insert(QStringLiteral("assets/md/Sub2_L.md"), lesson(QStringLiteral("Left two")));
+    // Two lessons of about 30 KB, each prepared in many slices.
+    texts.insert(QStringLiteral("assets/md/Sub3_L.md"), lesson(QStringLiteral("Left three"), 260));
+    texts.insert(QStringLiteral("assets/md/Sub3_R.md"), lesson(QStringLiteral("Right three"), 260));
     ts->loadContent(texts);
     ts->assets.setText(MainAppState::homeTextPath(), QStringLiteral("[Food](subject1)\n"));
     screens = std::make_unique<ScreenTable>();
@@ -208,11 +212,18 @@ void settle(TestServices& ts) {
 
 } // namespace
 
+void SubjectOpeningTest::homeLink_firstFrameAfterTransitionIsTheLast_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("two short lessons") << QStringLiteral("subject1");
+    QTest::newRow("two lessons of 30 KB") << QStringLiteral("subject3");
+}
+
 void SubjectOpeningTest::homeLink_firstFrameAfterTransitionIsTheLast() {
+    QFETCH(QString, target);
     window->resize(1280, 800);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    home->state()->handleMarkdownLink(QStringLiteral("subject1"));
+    home->state()->handleMarkdownLink(target);
     ts->scheduler.advance(999);
     settle(*ts); // the transition's frames, and the documents made meanwhile
 
@@ -221,6 +232,9 @@ void SubjectOpeningTest::homeLink_firstFrameAfterTransitionIsTheLast() {
     settle(*ts);
     SubjectScreen* screen = currentSubject();
     QVERIFY(screen);
+    QVERIFY(screen->leftPane()->view()->document()->toPlainText().contains(
+        target == QLatin1String("subject3") ? QStringLiteral("260} Left three")
+                                            : QStringLiteral("120} Left one")));
     // One frame, the whole screen at once: nothing is drawn again once the dialog has gone.
     QCOMPARE(recorder.frames.size(), size_t(1));
     const FrameRecorder::Frame& frame = recorder.frames.front();
