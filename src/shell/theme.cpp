@@ -3,9 +3,22 @@
 #include <QFontDatabase>
 
 namespace lumio::theme {
+namespace {
+
+QString& registeredFamily() {
+    static QString family;
+    return family;
+}
+
+} // namespace
+
+QString emojiFamily() {
+    const QString& family = registeredFamily();
+    return family.isEmpty() ? kEmojiFamily : family;
+}
 
 QFont emojiFont(int pixelSize) {
-    QFont font(kEmojiFamily);
+    QFont font(emojiFamily());
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -21,8 +34,11 @@ bool registerEmojiFont(const QString& fontFile) {
     if (id < 0)
         return false;
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.isEmpty() && !families.contains(kEmojiFamily))
+    if (families.isEmpty())
+        return true;
+    if (!families.contains(kEmojiFamily))
         QFont::insertSubstitution(kEmojiFamily, families.first());
+    registeredFamily() = families.contains(kEmojiFamily) ? kEmojiFamily : families.first();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "reader/step_scroller.h"
 #include "reader/tool_column.h"
 #include "shell/navigator.h"
+#include "shell/theme.h"
 #include "test_main.h"
 
 #include <QApplication>
@@ -145,7 +146,7 @@ void ReaderPartsTest::resultPanel_linesUseEmojiFontForArrowsOnly() {
     QCOMPARE(first.text(), QStringLiteral("\u2199\uFE0F Pph: 1}"));
     auto it = first.begin();
     QCOMPARE(it.fragment().text(), QStringLiteral("\u2199\uFE0F"));
-    QCOMPARE(it.fragment().charFormat().font().family(), QStringLiteral("Twemoji"));
+    QCOMPARE(it.fragment().charFormat().font().family(), lumio::theme::emojiFamily());
     ++it;
     QCOMPARE(it.fragment().charFormat().font().pixelSize(), 16);
     QCOMPARE(it.fragment().charFormat().foreground().color(), QColor(Qt::black));

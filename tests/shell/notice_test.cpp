@@ -1,4 +1,5 @@
 #include "shell/notice_bar.h"
+#include "shell/theme.h"
 #include "shell_fixture.h"
 #include "shell_tests.h"
 
@@ -99,12 +100,12 @@ void NoticeTest::bar_drawsEmojiNoticesInTheEmojiFont() {
     f.window->show();
     f.ts.notices.show(Notice{QStringLiteral("❌❌❌"), 3000, true});
     auto* text = f.window->noticeBar()->findChild<QLabel*>(QStringLiteral("noticeText"));
-    QCOMPARE(text->font().family(), QStringLiteral("Twemoji"));
+    QCOMPARE(text->font().family(), lumio::theme::emojiFamily());
     QCOMPARE(text->font().pixelSize(), 20);
     f.ts.notices.clearAll();
     f.ts.notices.show(Notice{QStringLiteral("plain")});
     // A plain notice names no emoji family: the emoji font also holds digits and spaces,
     // which would be drawn from it ("YOUR RESULT: 71/100" came out in keycap glyphs).
-    QVERIFY(!text->font().families().contains(QStringLiteral("Twemoji")));
-    QVERIFY(text->font().family() != QStringLiteral("Twemoji"));
+    QVERIFY(!text->font().families().contains(lumio::theme::emojiFamily()));
+    QVERIFY(text->font().family() != lumio::theme::emojiFamily());
 }

@@ -131,6 +131,11 @@ void WidgetsTest::theme_registersTheEmojiFamily() {
     QVERIFY2(info.family().contains(QStringLiteral("Emoji"), Qt::CaseInsensitive) ||
                  info.family() == QStringLiteral("Twemoji"),
              qPrintable(info.family()));
+    // Emoji labels ask for the family the file carries, so the lookup matches it at once;
+    // "Twemoji" still reaches the same font.
+    QCOMPARE(info.family(), lumio::theme::emojiFamily());
+    QVERIFY(info.exactMatch());
+    QCOMPARE(QFontInfo(QFont(lumio::theme::kEmojiFamily)).family(), info.family());
 }
 
 void WidgetsTest::progressRing_turnsOnlyWhileShown() {
