@@ -25,10 +25,15 @@ CustomOutlinedButton::CustomOutlinedButton(std::function<void()> onPressed,
 }
 
 QSize CustomOutlinedButton::sizeHint() const {
-    const QFontMetrics fm(style_.font);
-    const QSize label(fm.horizontalAdvance(text()), fm.height());
-    const QSize padded = label.grownBy(style_.padding);
-    return padded.expandedTo(style_.minimumSize);
+    // Layouts ask several times while the window is first shown; shaping an emoji label in
+    // a colour font each time costs a tenth of a millisecond, so measure each label once.
+    if (hintText_ != text() || !hint_.isValid()) {
+        const QFontMetrics fm(style_.font);
+        const QSize label(fm.horizontalAdvance(text()), fm.height());
+        hint_ = label.grownBy(style_.padding).expandedTo(style_.minimumSize);
+        hintText_ = text();
+    }
+    return hint_;
 }
 
 void CustomOutlinedButton::keyPressEvent(QKeyEvent* event) {

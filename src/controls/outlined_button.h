@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QMargins>
 #include <QSize>
+#include <QString>
 #include <functional>
 
 namespace lumio {
@@ -49,6 +50,9 @@ private:
     OutlinedButtonStyle style_;
     std::function<void()> onPressed_;
     bool hovered_ = false;
+    // The size hint and the label it was measured for.
+    mutable QSize hint_;
+    mutable QString hintText_;
 };
 
 } // namespace lumio

@@ -44,6 +44,9 @@ void WidgetsTest::outlinedButton_takesItsStyle() {
     const QFontMetrics fm(style.font);
     QCOMPARE(button.sizeHint(),
              QSize(fm.horizontalAdvance(QStringLiteral("TR12")) + 10, fm.height() + 10));
+    // The measured hint is kept, yet follows a new label.
+    button.setText(QStringLiteral("TR12 and more"));
+    QCOMPARE(button.sizeHint().width(), fm.horizontalAdvance(QStringLiteral("TR12 and more")) + 10);
 
     OutlinedButtonStyle roomy;
     CustomOutlinedButton wide({}, roomy, QStringLiteral("x"));
