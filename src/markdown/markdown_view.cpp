@@ -250,6 +250,12 @@ void MarkdownView::paintEvent(QPaintEvent*) {
         context.selections.push_back(s);
     }
     built_.document->documentLayout()->draw(&painter, context);
+    if (tableGridsLayout_ != relayouts_) {
+        // Once per layout, never while scrolling: the edges stay where the layout put them.
+        tableGrids_ = tableGrids(*built_.document);
+        tableGridsLayout_ = relayouts_;
+    }
+    paintTableGrids(painter, tableGrids_, sheet_, visible);
     paintMarkers(painter, built_, sheet_, visible);
     paintLinkFocus(painter);
 }

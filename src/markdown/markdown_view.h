@@ -3,6 +3,7 @@
 #include "markdown/document_builder.h"
 #include "markdown/link_focus.h"
 #include "markdown/style_sheet.h"
+#include "markdown/table_grid.h"
 #include "platform/scheduler.h"
 
 #include <QAbstractScrollArea>
@@ -134,6 +135,8 @@ private:
     bool selectable_ = false;
     AssetReader* assets_ = nullptr;
     int relayouts_ = 0;
+    std::vector<TableGrid> tableGrids_; // of the layout numbered `tableGridsLayout_`
+    int tableGridsLayout_ = -1;
     int rebuilds_ = 0;
     int preparedTaken_ = 0;
     double laidOutWidth_ = -1;

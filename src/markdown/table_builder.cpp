@@ -9,15 +9,19 @@ namespace lumio {
 namespace {
 
 QTextTableFormat tableFormat(const StyleSheet& sheet, int columns, double indent) {
+    // No border of Qt's own: the rules are painted from the laid-out edges (table_grid.h).
+    // The room around the cells puts their text where a collapsed one-pixel grid would:
+    // each rule takes half a pixel from the padding on either side, the outer frame sits
+    // one pixel in from the table's edge.
+    const double rule = sheet.tableBorderWidth;
     QTextTableFormat f;
-    f.setBorder(sheet.tableBorderWidth);
-    f.setBorderBrush(sheet.tableBorder);
-    f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    f.setBorderCollapse(true);
+    f.setBorder(0);
     f.setCellSpacing(0);
-    f.setCellPadding(sheet.cellPaddingY);
-    f.setLeftMargin(indent);
-    f.setBottomMargin(sheet.blockSpacing);
+    f.setCellPadding(sheet.cellPaddingY + rule / 2);
+    f.setLeftMargin(indent + 2 * rule);
+    f.setRightMargin(2 * rule);
+    f.setTopMargin(2 * rule);
+    f.setBottomMargin(sheet.blockSpacing + 2 * rule);
     f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     f.setColumnWidthConstraints(
         QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));

@@ -193,12 +193,13 @@ void StyleSheetTests::table_hasBordersInsetsCentredHeaderAndEqualColumns() {
     QTextTable* table = cell.currentTable();
     QVERIFY(table);
     const QTextTableFormat f = table->format();
-    QCOMPARE(f.border(), 1.0);
-    QCOMPARE(f.borderBrush().color(), QColor::fromRgba(0x1F000000));
-    QVERIFY(f.borderCollapse());
+    // The rules are painted (table_grid_tests); a cell's text starts the padding plus half
+    // a rule from its edge.
+    QCOMPARE(f.border(), 0.0);
+    const StyleSheet sheet = StyleSheet::subject(20);
+    QCOMPARE(sheet.tableBorder, QColor::fromRgba(0x1F000000));
     QCOMPARE(f.cellPadding() + test::blockWith(*built.document, "a").blockFormat().leftMargin(),
-             16.0);
-    QCOMPARE(f.cellPadding(), 8.0);
+             16.5);
     const auto widths = f.columnWidthConstraints();
     QCOMPARE(widths.size(), 3);
     QCOMPARE(widths[0], widths[2]);

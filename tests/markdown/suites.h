@@ -13,6 +13,7 @@ int runViewTests(int argc, char** argv);
 int runLinkFocusTests(int argc, char** argv);
 int runLinkAccessibleTests(int argc, char** argv);
 int runPreparedDocumentTests(int argc, char** argv);
+int runTableGridTests(int argc, char** argv);
 
 #define LUMIO_TEST_SUITE(Class, runner)                                                            \
     int runner(int argc, char** argv) {                                                            \

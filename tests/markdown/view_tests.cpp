@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "manual_scheduler.h"
 #include "markdown/markdown_view.h"
+#include "markdown/table_grid.h"
 #include "markdown/text_format.h"
 #include "suites.h"
 
@@ -131,6 +132,7 @@ private slots:
     void pointer_showsHandOverLinks();
     void selection_staysInBlockWhereItStarted();
     void selection_staysInTableCell();
+    void tableRules_arePaintedAndScrollWithTheText();
     void selectAll_selectsTheCurrentBlockOnly();
     void unselectablePane_selectsNothing();
     void codeBox_scrollsSidewaysOnItsOwn();
@@ -254,6 +256,38 @@ void ViewTests::selection_staysInTableCell() {
     drag(*view, pointOf(*view, positionOf(*view, "cell")),
          pointOf(*view, positionOf(*view, "two") + 2));
     QCOMPARE(view->selectedText(), QStringLiteral("cell"));
+}
+
+void ViewTests::tableRules_arePaintedAndScrollWithTheText() {
+    QString text = QStringLiteral("| left | right |\n|---|---|\n| one | two |\n\n");
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("A line below the table.\n\n");
+    auto view = makeView(text);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    const std::vector<TableGrid> grids = tableGrids(*view->document());
+    QCOMPARE(grids.size(), size_t(1));
+    const TableGrid& grid = grids[0];
+    const int relayouts = view->relayoutCount();
+    for (const int scroll : {0, 7}) {
+        view->verticalScrollBar()->setValue(scroll);
+        const QImage shot = view->viewport()->grab().toImage();
+        // Where the document puts the left rule, the second row's and the rule between
+        // the columns, minus the scroll: the rule colour once over the background, the
+        // inner rules twice; beside a rule, the background.
+        const int left = 2 + int(grid.columns[0]) - 1;
+        const int middle = 2 + int(grid.columns[1]) - 1;
+        const int y = 10 - scroll + int((grid.rows[1] + grid.rows[2]) / 2);
+        const int rowRule = 10 - scroll + int(grid.rows[1]) - 1;
+        const int background = shot.pixelColor(left + 10, rowRule + 2).red();
+        const double clear = 1 - StyleSheet::subject(20).tableBorder.alphaF();
+        const auto shade = [&](int x, int y) { return shot.pixelColor(x, y).red(); };
+        QVERIFY(qAbs(shade(left, y) - background * clear) <= 1);
+        QVERIFY(qAbs(shade(middle, y) - background * clear * clear) <= 1);
+        QVERIFY(qAbs(shade(left + 10, rowRule) - background * clear * clear) <= 1);
+        QCOMPARE(shade(left - 1, y), background);
+    }
+    QCOMPARE(view->relayoutCount(), relayouts);
 }
 
 void ViewTests::selectAll_selectsTheCurrentBlockOnly() {

@@ -4,6 +4,7 @@
 #include "markdown/marker_painter.h"
 #include "markdown/presentation.h"
 #include "markdown/style_sheet.h"
+#include "markdown/table_grid.h"
 #include "platform/file_asset_reader.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -97,6 +98,8 @@ bool writePng(const lumio::BuiltDocument& built, const StyleSheet& sheet, int wi
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, sheet.base.color.value_or(Qt::black));
     built.document->documentLayout()->draw(&painter, context);
+    lumio::paintTableGrids(painter, lumio::tableGrids(*built.document), sheet,
+                           QRectF(QPointF(0, 0), size));
     lumio::paintMarkers(painter, built, sheet, QRectF(QPointF(0, 0), size));
     painter.end();
     return image.save(file, "PNG");
