@@ -29,6 +29,10 @@ for f in usr/bin/lumio usr/share/lumio/assets/md/main.md usr/share/lumio/assets/
          usr/share/icons/hicolor/256x256/apps/io.github.lumio.Lumio.png; do
     [ -e "$root/$f" ] || e2e_fail "the package lacks $f"
 done
+# The sound output is a module beside the executable's library folder, loaded after the
+# first frame: a package without it would start and stay silent.
+module=$(find "$root/usr" -path '*/lumio/liblumio-audio.so' -print -quit)
+[ -n "$module" ] || e2e_fail "the package lacks the sound module liblumio-audio.so"
 desktop-file-validate "$root/usr/share/applications/io.github.lumio.Lumio.desktop" ||
     e2e_fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.lumio.Lumio.metainfo.xml" \
@@ -45,5 +49,9 @@ grep -qx "StartupWMClass=$class" "$root/usr/share/applications/io.github.lumio.L
 home=$(e2e_shot home)
 e2e_not_blank "$home" || e2e_fail "the installed Lumio shows a blank window"
 grep -q "Failed to preload" "$E2E_STDERR" && e2e_fail "the installed Lumio did not find its texts"
+e2e_until 10 grep -q liblumio-audio.so "/proc/$E2E_PID/maps" ||
+    { cat "$E2E_STDERR"; e2e_fail "the installed Lumio did not load its sound module"; }
+grep -q "Audio module could not be loaded" "$E2E_STDERR" &&
+    e2e_fail "the installed Lumio could not load its sound module"
 e2e_alive || e2e_fail "the installed Lumio exited"
-e2e_pass "the package installs and its Lumio starts on the home page"
+e2e_pass "the package installs and its Lumio starts on the home page, its sound module loaded"
