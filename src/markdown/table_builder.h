@@ -17,9 +17,10 @@ struct TableBuffer {
     std::vector<bool> header;
 };
 
-// Inserts `table` at `cursor` (an empty block) `indent` from the left, with a thin border
-// on every cell, equal columns, the cell insets of `sheet` and centred header cells. The
-// runs are moved out of `table`; `runs` supplies their formats.
+// Inserts `table` at `cursor` (an empty block) `indent` from the left, with room for the
+// thin rules around every cell (painted by table_grid.h), equal columns, the cell insets of
+// `sheet` and centred header cells. The runs are moved out of `table`; `runs` supplies
+// their formats.
 void insertTable(QTextCursor& cursor, TableBuffer& table, const StyleSheet& sheet, double indent,
                  InlineRuns& runs);
 
