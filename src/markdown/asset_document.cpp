@@ -44,7 +44,12 @@ QVariant AssetDocument::loadResource(int type, const QUrl& name) {
     if (!bytes.ok())
         return {};
     const QImage image = QImage::fromData(*bytes.value);
-    return image.isNull() ? QVariant() : QVariant(image);
+    if (image.isNull())
+        return {};
+    // Qt caches only what its own loader returns: kept here, the picture is decoded once,
+    // not again in every frame that shows it while the text scrolls.
+    addResource(type, name, image);
+    return image;
 }
 
 } // namespace lumio

@@ -6,7 +6,7 @@ namespace lumio {
 
 class AssetReader;
 
-// A document whose images come from the application's assets, decoded only when first
+// A document whose images come from the application's assets, decoded once, when first
 // drawn; the builder measures them from their headers.
 class AssetDocument final : public QTextDocument {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "suites.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTextImageFormat>
 
@@ -34,6 +35,7 @@ private slots:
     void invalidAddress_showsNothing();
     void imageInLink_runsTheLink();
     void withoutAssets_altTextIsShown();
+    void image_isDecodedOnceHoweverOftenDrawn();
 
 private:
     test::FakeAssetReader assets_;
@@ -104,6 +106,20 @@ void ImageTests::withoutAssets_altTextIsShown() {
     const auto built =
         test::build("x ![the *alt*](assets/div/wide.png) y", StyleSheet::home(), nullptr);
     QCOMPARE(test::visibleBlocks(*built.document), QStringList{"x the alt y"});
+}
+
+void ImageTests::image_isDecodedOnceHoweverOftenDrawn() {
+    const auto built = test::build("![p](assets/div/wide.png)", StyleSheet::subject(20), &assets_);
+    QCOMPARE(assets_.reads, QStringList{"assets/div/wide.png"}); // its size, from the header
+    built.document->setTextWidth(400);
+    QImage frame(400, 200, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 3; ++i) {
+        frame.fill(Qt::white);
+        QPainter painter(&frame);
+        built.document->drawContents(&painter);
+    }
+    QCOMPARE(frame.pixelColor(50, 25), QColor(Qt::red)); // drawn each time
+    QCOMPARE(assets_.reads, QStringList({"assets/div/wide.png", "assets/div/wide.png"}));
 }
 
 LUMIO_TEST_SUITE(ImageTests, runImageTests)
