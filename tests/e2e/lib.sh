@@ -17,8 +17,8 @@
 #       Only the scratch folder and the clean-up, for a script that starts a display server
 #       of another kind itself (e2e_init calls it).
 #   e2e_layout [FIXTURE_DIR...]
-#       Lays out $E2E_DIR/app: a copy of the binary as app/lumio and the built asset folder
-#       as app/assets, then copies each fixture folder over app/assets (so a fixture holds
+#       Lays out $E2E_DIR/app: a copy of the binary as app/lumio (its sound module where it
+#       looks for it, in the library folder beside) and the built asset folder as app/assets, then copies each fixture folder over app/assets (so a fixture holds
 #       only the files it changes, e.g. md/main.md). Edit app/assets afterwards to remove
 #       or damage files.
 #   e2e_start
@@ -97,6 +97,10 @@ e2e_fail() {
 }
 
 e2e_pass() {
+    # Every walk runs Lumio whole: a sound module that could not be loaded fails it.
+    if [ -n "${E2E_STDERR:-}" ] && grep -q 'Audio module could not be loaded' "$E2E_STDERR" 2>/dev/null; then
+        e2e_fail "the sound module did not load: $(grep -m1 'Audio module' "$E2E_STDERR")"
+    fi
     echo "PASS: $*"
     exit 0
 }
@@ -149,6 +153,13 @@ e2e_display() {
 e2e_layout() {
     mkdir -p "$E2E_DIR/app"
     cp "$E2E_LUMIO" "$E2E_DIR/app/lumio"
+    # The sound output, a module the binary loads from its library folder beside its own.
+    local built module
+    built=$(dirname "$E2E_LUMIO")/..
+    module=$(cd "$built" && find . -maxdepth 4 -path '*/lumio/liblumio-audio.so' -print -quit)
+    [ -n "$module" ] || e2e_fail "no sound module beside $E2E_LUMIO"
+    mkdir -p "$E2E_DIR/$(dirname "$module")"
+    cp "$built/$module" "$E2E_DIR/$module"
     cp -r "$E2E_ASSETS" "$E2E_DIR/app/assets"
     local fixture
     for fixture in "$@"; do
@@ -319,6 +330,8 @@ e2e_open_subject() {
     E2E_SUBJECT=$(e2e_wait_screen "$home" subject) || exit 1
     # The clip reading after the first frame is the last thing the opening starts.
     e2e_wait_log '^lumio: (Audio preloaded|Error loading audio file): '
+    ! grep -q 'Audio module could not be loaded' "$E2E_STDERR" ||
+        e2e_fail "the sound module did not load: $(grep -m1 'Audio module' "$E2E_STDERR")"
 }
 
 e2e_wait_clipboard_change() {
