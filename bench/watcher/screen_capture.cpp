@@ -24,8 +24,6 @@ namespace lumio::watcher {
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 800;
 constexpr int kGrabPauseUs = 2000;
 constexpr double kLongestWatchMs = 20000;
 constexpr double kKeptBeforeSettledMs = 40;
@@ -54,14 +52,14 @@ void dumpFrames(const std::vector<Frame>& frames, int watch) {
     if (!folder)
         return;
     for (const Frame& frame : frames) {
-        if (frame.pixels.size() != size_t(kWidth) * kHeight)
+        if (frame.pixels.size() != size_t(kScreenWidth) * kScreenHeight)
             continue;
         const std::string path = std::string(folder) + "/watch-" + std::to_string(watch) +
                                  "-frame-" + std::to_string(int(frame.ms)) + ".ppm";
         std::FILE* file = std::fopen(path.c_str(), "wb");
         if (!file)
             continue;
-        std::fprintf(file, "P6 %d %d 255\n", kWidth, kHeight);
+        std::fprintf(file, "P6 %d %d 255\n", kScreenWidth, kScreenHeight);
         std::vector<unsigned char> rgb(frame.pixels.size() * 3);
         for (size_t i = 0; i < frame.pixels.size(); ++i) {
             rgb[i * 3] = static_cast<unsigned char>(frame.pixels[i] >> 16);
@@ -113,7 +111,8 @@ bool Capture::open() {
     if (pipe(fds) != 0)
         return false;
     const std::string fd = std::to_string(fds[1]);
-    const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
+    const std::string screen =
+        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
     std::vector<std::string> args{"Xvfb", "-displayfd", fd,    "-screen", "0",
                                   screen, "-nolisten",  "tcp", "-br",     "-noreset"};
     std::vector<char*> argv = execArray(args);
@@ -144,7 +143,7 @@ bool Capture::open() {
     const int s = DefaultScreen(display_);
     shm_ = new Shm;
     image_ = XShmCreateImage(display_, DefaultVisual(display_, s), DefaultDepth(display_, s),
-                             ZPixmap, nullptr, &shm_->info, kWidth, kHeight);
+                             ZPixmap, nullptr, &shm_->info, kScreenWidth, kScreenHeight);
     if (!image_)
         return false;
     shm_->info.shmid =
@@ -174,11 +173,11 @@ std::vector<std::uint32_t> Capture::pixels() const {
     std::vector<std::uint32_t> out;
     if (image_->bits_per_pixel != 32)
         return out;
-    out.reserve(size_t(kWidth) * kHeight);
-    for (int y = 0; y < kHeight; ++y) {
+    out.reserve(size_t(kScreenWidth) * kScreenHeight);
+    for (int y = 0; y < kScreenHeight; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(
             image_->data + size_t(y) * image_->bytes_per_line);
-        out.insert(out.end(), row, row + kWidth);
+        out.insert(out.end(), row, row + kScreenWidth);
     }
     return out;
 }

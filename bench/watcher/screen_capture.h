@@ -10,6 +10,10 @@ struct _XImage;
 
 namespace lumio::watcher {
 
+// The private display's screen, the size of the window Lumio opens with.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 800;
+
 long long monotonicNs();
 
 // The strings as the null-terminated array that exec takes; valid while they are.

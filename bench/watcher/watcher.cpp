@@ -56,8 +56,6 @@ constexpr size_t kLessonBytes = 28 * 1024;
 // Lumio at least this many times faster than Chromium's window to the final picture.
 constexpr double kChromiumGoalSpeedUp = 6;
 constexpr double kScreenshotLimitMs = 20000;
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 800;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

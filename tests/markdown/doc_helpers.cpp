@@ -1,7 +1,5 @@
 #include "doc_helpers.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QTest>
 
 namespace lumio::test {
@@ -51,16 +49,6 @@ QStringList visibleBlocks(const QTextDocument& doc) {
 
 int pixelSize(const QTextCharFormat& f) {
     return f.intProperty(QTextFormat::FontPixelSize);
-}
-
-QByteArray png(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace lumio::test

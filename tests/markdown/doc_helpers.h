@@ -23,7 +23,5 @@ QTextBlock blockWith(const QTextDocument& doc, const QString& text);
 QStringList visibleBlocks(const QTextDocument& doc);
 // Pixel size of a format.
 int pixelSize(const QTextCharFormat& f);
-// A plain red picture of w x h pixels, encoded as PNG.
-QByteArray png(int w, int h);
 
 } // namespace lumio::test

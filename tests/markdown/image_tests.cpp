@@ -43,8 +43,8 @@ private:
 
 void ImageTests::init() {
     assets_ = test::FakeAssetReader();
-    assets_.setBytes("assets/div/wide.png", test::png(100, 50));
-    assets_.setBytes("/img/w.png", test::png(10, 10));
+    assets_.setBytes("assets/div/wide.png", test::pngOf({100, 50}, Qt::red));
+    assets_.setBytes("/img/w.png", test::pngOf({10, 10}, Qt::red));
 }
 
 void ImageTests::image_isFittedIntoSuffixOrNatural_data() {

@@ -6,7 +6,6 @@
 #include "suites.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -19,16 +18,6 @@
 using namespace lumio;
 
 namespace {
-
-QByteArray greenPng() {
-    QImage image(40, 40, QImage::Format_ARGB32);
-    image.fill(Qt::green);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
 
 // A field before the view and a button after it, so that Tab has somewhere to go.
 struct Window {
@@ -110,7 +99,7 @@ private slots:
 
 void LinkFocusTests::documentLinks_eachLinkOnceInReadingOrder() {
     test::FakeAssetReader assets;
-    assets.setBytes(QStringLiteral("assets/i.png"), greenPng());
+    assets.setBytes(QStringLiteral("assets/i.png"), test::pngOf({40, 40}, Qt::green));
     const BuiltDocument built = test::build(
         QStringLiteral("A [**big** *bold* town](<big town.md>), [![p](assets/i.png) tap](a3.mp3)"
                        " and <https://example.org/x>.\n\n"
@@ -210,7 +199,7 @@ void LinkFocusTests::enter_emitsWhatATapEmits() {
     QFETCH(QString, text);
     QFETCH(QString, target);
     test::FakeAssetReader assets;
-    assets.setBytes(QStringLiteral("assets/i.png"), greenPng());
+    assets.setBytes(QStringLiteral("assets/i.png"), test::pngOf({40, 40}, Qt::green));
     Window w(text, &assets);
     QVERIFY(w.ready);
     QSignalSpy runs(w.view, &MarkdownView::linkActivated);

@@ -52,7 +52,9 @@ class PreparedDocumentTests final : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { assets_.setBytes(QStringLiteral("assets/div/p.png"), test::png(40, 20)); }
+    void init() {
+        assets_.setBytes(QStringLiteral("assets/div/p.png"), test::pngOf({40, 20}, Qt::red));
+    }
     void slices_layOutAsOneBuildDoes();
     void buildSteps_makeTheDocumentOneBuildMakes_data();
     void buildSteps_makeTheDocumentOneBuildMakes();

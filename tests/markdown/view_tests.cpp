@@ -7,7 +7,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -208,14 +207,8 @@ void ViewTests::tapOnLink_emitsEncodedTarget() {
 }
 
 void ViewTests::tapOnImageInLink_runsTheLink() {
-    QImage image(40, 40, QImage::Format_ARGB32);
-    image.fill(Qt::green);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
     test::FakeAssetReader assets;
-    assets.setBytes("assets/i.png", png);
+    assets.setBytes("assets/i.png", test::pngOf({40, 40}, Qt::green));
     auto view = makeView(QStringLiteral("Tap [![p](assets/i.png)](a3.mp3) here"), false);
     view->setAssetReader(&assets);
     QSignalSpy taps(view.get(), &MarkdownView::linkActivated);

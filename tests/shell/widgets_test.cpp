@@ -8,7 +8,6 @@
 #include "shell/theme.h"
 #include "shell_tests.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -75,20 +74,6 @@ void WidgetsTest::coverSource() {
     QCOMPARE(lumio::coverSource(image, area), source);
 }
 
-namespace {
-
-QByteArray pngOf(QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-} // namespace
-
 void WidgetsTest::coverImage_decodesForTheScreensPixels_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("hasDenseCopy");
@@ -113,9 +98,11 @@ void WidgetsTest::coverImage_decodesForTheScreensPixels() {
     QCOMPARE(lumio::highDensityAsset(QStringLiteral("assets/div/bgr.png")),
              QStringLiteral("assets/div/bgr@2x.png"));
     lumio::test::FakeAssetReader assets;
-    assets.setBytes(QStringLiteral("assets/div/bgr.png"), pngOf({40, 25}, Qt::red));
+    assets.setBytes(QStringLiteral("assets/div/bgr.png"),
+                    lumio::test::pngOf({40, 25}, Qt::red, QImage::Format_RGB32));
     if (hasDenseCopy)
-        assets.setBytes(QStringLiteral("assets/div/bgr@2x.png"), pngOf({80, 50}, Qt::blue));
+        assets.setBytes(QStringLiteral("assets/div/bgr@2x.png"),
+                        lumio::test::pngOf({80, 50}, Qt::blue, QImage::Format_RGB32));
     lumio::CoverImage cover;
     cover.load(assets, QStringLiteral("assets/div/bgr.png"), {40, 25}, ratio);
     const QImage& image = cover.coverFor({40, 25}, ratio);

@@ -1,6 +1,18 @@
 #include "fakes.h"
 
+#include <QBuffer>
+
 namespace lumio::test {
+
+QByteArray pngOf(QSize size, QColor colour, QImage::Format format) {
+    QImage image(size, format);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 Read<QByteArray> FakeAssetReader::readBytes(const QString& path) {
     reads << path;

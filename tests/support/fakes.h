@@ -7,7 +7,9 @@
 #include "platform/debug_log.h"
 #include "platform/url_launcher.h"
 
+#include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QSet>
 #include <QStringList>
 #include <vector>
@@ -32,6 +34,9 @@ private:
     QHash<QString, QByteArray> bytes_;
     QHash<QString, QString> failures_;
 };
+
+// The bytes of a PNG file of one colour, for an image asset.
+QByteArray pngOf(QSize size, QColor colour, QImage::Format format = QImage::Format_ARGB32);
 
 // A clipboard that is a string; reads and writes can be made to fail.
 class FakeClipboard final : public Clipboard {
