@@ -2,51 +2,18 @@
 
 #include "app/app_theme.h"
 #include "platform/file_asset_reader.h"
+#include "shell/first_paint.h"
 #include "shell/navigator.h"
 #include "shell/notice_queue.h"
 #include "shell/services.h"
 #include "shell/window_geometry.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLocale>
 #include <QScreen>
 #include <future>
 
 namespace lumio {
-namespace {
-
-// Watches a widget for its first paint and then queues `call` for the next event-loop turn,
-// after the frame has gone to the screen.
-class FirstPaintWatch final : public QObject {
-public:
-    FirstPaintWatch(QWidget& widget, Scheduler& scheduler, std::function<void()> call)
-        : QObject(&widget)
-        , scheduler_(scheduler)
-        , call_(std::move(call)) {
-        widget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            scheduler_.singleShot(0, watched, std::move(call_));
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    Scheduler& scheduler_;
-    std::function<void()> call_;
-};
-
-void callAfterFirstPaint(QWidget& widget, Scheduler& scheduler, std::function<void()> call) {
-    new FirstPaintWatch(widget, scheduler, std::move(call));
-}
-
-} // namespace
 
 Application::Application(int& argc, char** argv)
     : app_(std::make_unique<QApplication>(argc, argv)) {
@@ -100,7 +67,7 @@ bool Application::start(ScreenTable& screens, AudioBackendFactory audio,
     window_->setHome(home);
     window_->fitToScreen();
     if (afterFirstFrame && home_)
-        callAfterFirstPaint(*home_, scheduler_, std::move(afterFirstFrame));
+        callAfterFirstPaint(*home_, scheduler_, home_, std::move(afterFirstFrame));
     window_->show();
     return true;
 }

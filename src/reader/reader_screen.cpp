@@ -2,10 +2,10 @@
 
 #include "controls/icon_button.h"
 #include "markdown/markdown_view.h"
-#include "platform/scheduler.h"
 #include "reader/reader_pane.h"
 #include "reader/tool_column.h"
 #include "shell/cover_image.h"
+#include "shell/first_paint.h"
 #include "shell/navigator.h"
 #include "shell/services.h"
 
@@ -36,8 +36,7 @@ ReaderScreen::ReaderScreen(Services& services, const QString& leftTextName,
 }
 
 void ReaderScreen::callAfterFirstFrame(QObject* context, std::function<void()> afterFirstFrame) {
-    firstFrameContext_ = context;
-    afterFirstFrame_ = std::move(afterFirstFrame);
+    callAfterFirstPaint(*this, services_.scheduler, context, std::move(afterFirstFrame));
 }
 
 void ReaderScreen::disposeWhenPopped(QObject* state, std::function<void()> dispose) {
@@ -74,13 +73,6 @@ void ReaderScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Cover the whole screen, centred, cropped, never tiled.
     p.drawImage(0, 0, services_.background.coverFor(size(), devicePixelRatioF()));
-    if (painted_)
-        return;
-    painted_ = true;
-    if (afterFirstFrame_ && firstFrameContext_) {
-        // The scheduler drops the call when the context is gone before it is due.
-        services_.scheduler.singleShot(0, firstFrameContext_, afterFirstFrame_);
-    }
 }
 
 } // namespace lumio

@@ -3,7 +3,6 @@
 #include "reader/result_panel.h"
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -68,9 +67,6 @@ private:
     ReaderPane* right_;
     ResultPanel* panel_;
     ToolColumn* column_ = nullptr;
-    QPointer<QObject> firstFrameContext_;
-    std::function<void()> afterFirstFrame_;
-    bool painted_ = false;
 };
 
 } // namespace lumio
