@@ -2,6 +2,7 @@
 
 #include "app/app_theme.h"
 #include "platform/file_asset_reader.h"
+#include "platform/session_bus.h"
 #include "shell/first_paint.h"
 #include "shell/navigator.h"
 #include "shell/notice_queue.h"
@@ -20,6 +21,8 @@ Application::Application(int& argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("lumio"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lumio.Lumio"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The first widget given a name would wait for it; by then it is open.
+    sessionBus_ = connectSessionBusAhead();
 }
 
 Application::~Application() {

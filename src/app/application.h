@@ -13,6 +13,7 @@
 #include "shell/settings.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 
 class QApplication;
@@ -27,7 +28,8 @@ class NoticeQueue;
 // platform seams, the content repository, the navigator and the window.
 class Application final {
 public:
-    // Step one: the toolkit, before anything else exists.
+    // Step one: the toolkit, before anything else exists, and the session bus connection
+    // that its accessibility bridge will want, opened beside the rest of the start-up.
     Application(int& argc, char** argv);
     ~Application();
     Application(const Application&) = delete;
@@ -49,6 +51,7 @@ public:
 
 private:
     std::unique_ptr<QApplication> app_;
+    std::future<bool> sessionBus_; // joined before the toolkit goes
     QtDebugLog log_;
     QString assetDir_;
     std::unique_ptr<FileAssetReader> assets_;
