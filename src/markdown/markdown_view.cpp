@@ -1,5 +1,6 @@
 #include "markdown/markdown_view.h"
 
+#include "controls/banded_scroll_bar.h"
 #include "markdown/code_boxes.h"
 #include "markdown/marker_painter.h"
 #include "markdown/prepared_document.h"
@@ -30,6 +31,7 @@ MarkdownView::MarkdownView(Scheduler& scheduler, Clipboard& clipboard, QWidget* 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Screen readers name the bar; Qt gives it only its orientation.
     verticalScrollBar()->setAccessibleName(tr("Scroll the text"));
+    paintInRowBands(*verticalScrollBar());
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -65,4 +65,7 @@ private slots:
     void coverImage_decodesForTheScreensPixels();
     void theme_registersTheEmojiFamily();
     void progressRing_turnsOnlyWhileShown();
+    void bandedScrollBar_startsNoThreadToPaint();
+    void bandedScrollBar_drawsTheStylesPixels_data();
+    void bandedScrollBar_drawsTheStylesPixels();
 };

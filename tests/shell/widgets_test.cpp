@@ -1,4 +1,5 @@
 #include "app/app_theme.h"
+#include "controls/banded_scroll_bar.h"
 #include "controls/outlined_button.h"
 #include "controls/progress_ring.h"
 #include "fakes.h"
@@ -12,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 
 using lumio::CustomOutlinedButton;
@@ -140,4 +142,73 @@ void WidgetsTest::progressRing_turnsOnlyWhileShown() {
     QCOMPARE(scheduler.pending(), 0);
     scheduler.advance(500);
     QCOMPARE(ring.elapsedMs(), 160);
+}
+
+namespace {
+
+int threadsOfThisProcess() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+// A bar of a text pane's height in a window `scale` times denser than its logical pixels,
+// `offset` from the window's corner, drawn the way the window draws it.
+QImage barPicture(bool banded, qreal scale, QPoint offset, bool handlePressed) {
+    QWidget window;
+    window.resize(60, 800);
+    auto* bar = new QScrollBar(Qt::Vertical, &window);
+    if (banded)
+        lumio::paintInRowBands(*bar);
+    bar->setGeometry(QRect(offset, QSize(14, 751)));
+    bar->setRange(0, 3000);
+    bar->setPageStep(750);
+    bar->setValue(400);
+    if (handlePressed)
+        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(7, 200));
+    QImage picture(window.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::white);
+    // The bar alone, over no background of the window's: it is all that is drawn.
+    window.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (handlePressed)
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(7, 200));
+    return picture;
+}
+
+} // namespace
+
+void WidgetsTest::bandedScrollBar_startsNoThreadToPaint() {
+    // Painted as Qt paints a bar by itself, this reaches the raster engine's thread pool,
+    // whose threads stay: the process would have more of them after the paint.
+    const int before = threadsOfThisProcess();
+    QVERIFY(before > 0);
+    const QImage picture = barPicture(true, 1.0, QPoint(0, 0), false);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(threadsOfThisProcess(), before);
+}
+
+void WidgetsTest::bandedScrollBar_drawsTheStylesPixels_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<bool>("handlePressed");
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        const QByteArray name = QByteArray::number(scale * 100) + " %";
+        QTest::newRow(name + ", at the corner") << scale << QPoint(0, 0) << false;
+        // At 150 % an odd offset puts the bar between device pixels: drawn in place.
+        QTest::newRow(name + ", at an odd place") << scale << QPoint(3, 37) << false;
+        QTest::newRow(name + ", handle pressed") << scale << QPoint(2, 1) << true;
+    }
+}
+
+void WidgetsTest::bandedScrollBar_drawsTheStylesPixels() {
+    QFETCH(qreal, scale);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, handlePressed);
+    const QImage styled = barPicture(false, scale, offset, handlePressed);
+    const QImage banded = barPicture(true, scale, offset, handlePressed);
+    QCOMPARE(banded, styled);
+    // The bar was drawn at all: its column is not the window's white.
+    const QPoint inBar = QPoint(offset.x() + 7, offset.y() + 300) * scale;
+    QVERIFY(banded.pixel(inBar) != QColor(Qt::white).rgb());
 }
