@@ -209,6 +209,14 @@ void MarkdownView::updateScrollRange() {
     bar->setPageStep(viewport()->height());
     bar->setSingleStep(40);
     bar->setRange(0, qMax(0, contentHeight() - viewport()->height()));
+    // Qt shows or hides an as-needed bar a turn later; a bar shown then, with its window on
+    // the screen, asks for its own repaint after the window's first frame, which already
+    // has it. Placed now, the bar shows with everything else.
+    const bool needed = bar->maximum() > bar->minimum();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && bar->isVisibleTo(this) != needed) {
+        QEvent placeBars(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &placeBars);
+    }
 }
 
 QPointF MarkdownView::documentOrigin() const {

@@ -102,6 +102,44 @@ private:
     MarkdownView& view_;
 };
 
+// Which frame (update of the window) painted each of a view's parts, in order.
+class PaintedFrames final : public QObject {
+public:
+    explicit PaintedFrames(MarkdownView& view)
+        : view_(view) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintedFrames() override { qApp->removeEventFilter(this); }
+    // The frames in which `widget` was painted, counted from 0.
+    std::vector<int> of(const QWidget* widget) const {
+        std::vector<int> frames;
+        for (const auto& [frame, painted] : paints_)
+            if (painted == widget)
+                frames.push_back(frame);
+        return frames;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &view_ && event->type() == QEvent::UpdateRequest)
+            opened_ = false;
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == &view_) {
+            if (!opened_)
+                ++frames_;
+            opened_ = true;
+            paints_.emplace_back(frames_ - 1, widget);
+        }
+        return false;
+    }
+
+private:
+    MarkdownView& view_;
+    bool opened_ = false;
+    int frames_ = 0;
+    std::vector<std::pair<int, const QWidget*>> paints_;
+};
+
 double viewportTextWidth(const MarkdownView& view) {
     return view.viewport()->width() - view.insets().left() - view.insets().right();
 }
@@ -433,6 +471,7 @@ void ViewTests::firstFrame_isLaidOutAtTheFinalWidth() {
     view->resize(600, 400);
     view->setInsets(QMargins(16, 16, 16, 16));
     FirstPaint first(*view);
+    PaintedFrames frames(*view);
     if (shownFirst)
         view->show();
     view->setMarkdown(longText(), StyleSheet::home());
@@ -441,11 +480,18 @@ void ViewTests::firstFrame_isLaidOutAtTheFinalWidth() {
     QTRY_VERIFY(first.painted);
     // Nothing waits to re-wrap the text once the bar has shown.
     scheduler().advance(1000);
-    QCoreApplication::processEvents();
-    QVERIFY(view->verticalScrollBar()->isVisible());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    const QScrollBar* bar = view->verticalScrollBar();
+    QVERIFY(bar->isVisible());
     QCOMPARE(view->document()->textWidth(), viewportTextWidth(*view));
     QCOMPARE(first.textWidth, view->document()->textWidth());
     QCOMPARE(view->relayoutCount(), first.relayouts);
+    // The bar comes with the text in the frame that first shows it, and is not drawn again:
+    // its place was known before that frame.
+    const std::vector<int> textFrames = frames.of(view->viewport());
+    QVERIFY(!textFrames.empty());
+    QCOMPARE(frames.of(bar), std::vector<int>{textFrames.front()});
 }
 
 void ViewTests::copy_writesTheSelectionToTheClipboard() {
