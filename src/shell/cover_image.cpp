@@ -3,6 +3,10 @@
 #include "platform/asset_reader.h"
 #include "shell/cover_background.h"
 
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+
 namespace lumio {
 namespace {
 
@@ -20,6 +24,19 @@ QImage scaledCover(const QImage& image, const QSize& size) {
                                                              Qt::SmoothTransformation);
 }
 
+// Read as the format its name gives: asked to find the format itself, Qt first loads every
+// image plugin installed (GIF, ICO, JPEG...) to ask each of them, before its own PNG reader.
+// A picture whose name is wrong about it is still read.
+QImage decodePicture(const QByteArray& data, const QByteArray& format) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    return image.isNull() ? QImage::fromData(data) : image;
+}
+
 } // namespace
 
 QString highDensityAsset(const QString& path) {
@@ -32,21 +49,25 @@ QString highDensityAsset(const QString& path) {
 
 void CoverImage::load(AssetReader& assets, const QString& path, const QSize& expectedSize,
                       qreal devicePixelRatio) {
-    auto bytes = devicePixelRatio > 1.0 ? assets.readBytes(highDensityAsset(path))
-                                        : Read<QByteArray>::failure(QString());
-    if (!bytes.ok())
-        bytes = assets.readBytes(path);
+    QString file = devicePixelRatio > 1.0 ? highDensityAsset(path) : path;
+    auto bytes = assets.readBytes(file);
+    if (!bytes.ok() && file != path) {
+        file = path;
+        bytes = assets.readBytes(file);
+    }
     if (!bytes.ok())
         return;
-    // Only QImage is touched off the interface thread; it is safe to decode and scale there.
-    pending_ = std::async(
-        std::launch::async, [data = std::move(*bytes.value), expectedSize, devicePixelRatio] {
-            Decoded decoded;
-            decoded.image = QImage::fromData(data);
-            decoded.cover = scaledCover(decoded.image, expectedSize * devicePixelRatio);
-            decoded.cover.setDevicePixelRatio(devicePixelRatio);
-            return decoded;
-        });
+    const QByteArray format = QFileInfo(file).suffix().toLower().toLatin1();
+    // Only the image and the reader made for it are touched off the interface thread; both
+    // are safe to use there.
+    pending_ = std::async(std::launch::async, [data = std::move(*bytes.value), format, expectedSize,
+                                               devicePixelRatio] {
+        Decoded decoded;
+        decoded.image = decodePicture(data, format);
+        decoded.cover = scaledCover(decoded.image, expectedSize * devicePixelRatio);
+        decoded.cover.setDevicePixelRatio(devicePixelRatio);
+        return decoded;
+    });
 }
 
 void CoverImage::settle() {

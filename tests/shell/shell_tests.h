@@ -63,6 +63,7 @@ private slots:
     void coverSource();
     void coverImage_decodesForTheScreensPixels_data();
     void coverImage_decodesForTheScreensPixels();
+    void coverImage_readsAPictureWhoseNameIsWrongAboutIt();
     void theme_registersTheEmojiFamily();
     void progressRing_turnsOnlyWhileShown();
     void bandedScrollBar_startsNoThreadToPaint();

@@ -9,6 +9,7 @@
 #include "shell/theme.h"
 #include "shell_tests.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -111,6 +112,22 @@ void WidgetsTest::coverImage_decodesForTheScreensPixels() {
     QCOMPARE(image.size(), pixels);
     QCOMPARE(image.devicePixelRatio(), ratio);
     QCOMPARE(image.pixelColor(pixels.width() / 2, pixels.height() / 2), drawnFrom);
+}
+
+void WidgetsTest::coverImage_readsAPictureWhoseNameIsWrongAboutIt() {
+    // Read as the format the name gives first; a BMP named ".png" still shows.
+    QImage picture(40, 25, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "BMP"));
+    lumio::test::FakeAssetReader assets;
+    assets.setBytes(QStringLiteral("assets/div/bgr.png"), bmp);
+    lumio::CoverImage cover;
+    cover.load(assets, QStringLiteral("assets/div/bgr.png"), {40, 25}, 1.0);
+    const QImage& image = cover.coverFor({40, 25}, 1.0);
+    QCOMPARE(image.size(), QSize(40, 25));
+    QCOMPARE(image.pixelColor(20, 12), QColor(Qt::green));
 }
 
 void WidgetsTest::theme_registersTheEmojiFamily() {
