@@ -169,38 +169,48 @@ int threadsOfThisProcess() {
                    .size());
 }
 
-// A bar of a text pane's height in a window `scale` times denser than its logical pixels,
-// `offset` from the window's corner, drawn the way the window draws it.
-QImage barPicture(bool banded, qreal scale, QPoint offset, bool handlePressed) {
-    QWidget window;
-    window.resize(60, 800);
-    auto* bar = new QScrollBar(Qt::Vertical, &window);
-    if (banded)
-        lumio::paintInRowBands(*bar);
-    bar->setGeometry(QRect(offset, QSize(14, 751)));
-    bar->setRange(0, 3000);
-    bar->setPageStep(750);
-    bar->setValue(400);
-    if (handlePressed)
-        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(7, 200));
-    QImage picture(window.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(scale);
-    picture.fill(Qt::white);
-    // The bar alone, over no background of the window's: it is all that is drawn.
-    window.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    if (handlePressed)
-        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(7, 200));
-    return picture;
-}
+// A bar of a text pane's height in a window, `offset` from its corner.
+class BarWindow {
+public:
+    BarWindow(bool banded, QPoint offset)
+        : bar_(new QScrollBar(Qt::Vertical, &window_)) {
+        window_.resize(60, 800);
+        if (banded)
+            lumio::paintInRowBands(*bar_);
+        bar_->setGeometry(QRect(offset, QSize(14, 751)));
+        bar_->setRange(0, 3000);
+        bar_->setPageStep(750);
+        bar_->setValue(400);
+    }
+
+    // The bar drawn the way the window draws it, `scale` times denser than its logical
+    // pixels, over no background of the window's: it is all that is drawn.
+    QImage picture(qreal scale, bool handlePressed) {
+        if (handlePressed)
+            QTest::mousePress(bar_, Qt::LeftButton, {}, QPoint(7, 200));
+        QImage picture(window_.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(Qt::white);
+        window_.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        if (handlePressed)
+            QTest::mouseRelease(bar_, Qt::LeftButton, {}, QPoint(7, 200));
+        return picture;
+    }
+
+private:
+    QWidget window_;
+    QScrollBar* bar_;
+};
 
 } // namespace
 
 void WidgetsTest::bandedScrollBar_startsNoThreadToPaint() {
     // Painted as Qt paints a bar by itself, this reaches the raster engine's thread pool,
     // whose threads stay: the process would have more of them after the paint.
+    BarWindow window(true, QPoint(0, 0));
     const int before = threadsOfThisProcess();
     QVERIFY(before > 0);
-    const QImage picture = barPicture(true, 1.0, QPoint(0, 0), false);
+    const QImage picture = window.picture(1.0, false);
     QVERIFY(!picture.isNull());
     QCOMPARE(threadsOfThisProcess(), before);
 }
@@ -222,8 +232,8 @@ void WidgetsTest::bandedScrollBar_drawsTheStylesPixels() {
     QFETCH(qreal, scale);
     QFETCH(QPoint, offset);
     QFETCH(bool, handlePressed);
-    const QImage styled = barPicture(false, scale, offset, handlePressed);
-    const QImage banded = barPicture(true, scale, offset, handlePressed);
+    const QImage styled = BarWindow(false, offset).picture(scale, handlePressed);
+    const QImage banded = BarWindow(true, offset).picture(scale, handlePressed);
     QCOMPARE(banded, styled);
     // The bar was drawn at all: its column is not the window's white.
     const QPoint inBar = QPoint(offset.x() + 7, offset.y() + 300) * scale;
