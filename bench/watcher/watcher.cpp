@@ -237,7 +237,9 @@ int main(int argc, char** argv) {
     std::optional<AppLayout> home28k;
     std::optional<AppLayout> subject28k;
     std::optional<AppLayout> subjectShipped;
-    int warmUps = 0;
+    // Every program's first start reads its libraries and fonts from disk; what is compared
+    // is the start a learner meets every other time.
+    int warmUps = 1;
     if (scenario == "startup") {
         programs.push_back(Program{shipped.executable()});
         series.push_back({"Lumio, shipped home page", {}, 0});
@@ -278,8 +280,6 @@ int main(int argc, char** argv) {
         series = {{"Lumio, 28 KB home text", {}, 0},
                   {"Chromium window, same lesson", {}, 0},
                   {"headless Chromium, --screenshot", {}, 0}};
-        // The browser's first start on a machine reads far more from disk than later ones.
-        warmUps = 1;
     } else {
         std::fprintf(stderr, "unknown scenario %s\n", scenario.c_str());
         return 2;
