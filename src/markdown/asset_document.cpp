@@ -1,10 +1,9 @@
 #include "markdown/asset_document.h"
 
 #include "platform/asset_reader.h"
+#include "platform/picture_decoding.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QUrl>
 
 namespace lumio {
@@ -30,20 +29,19 @@ QSizeF AssetDocument::imageSize(AssetReader& assets, const QString& path) {
     const Read<QByteArray> bytes = assets.readBytes(path);
     if (!bytes.ok())
         return {};
-    QBuffer buffer;
-    buffer.setData(*bytes.value);
-    QImageReader reader(&buffer);
-    return reader.canRead() ? QSizeF(reader.size()) : QSizeF();
+    const QSize size = pictureSize(*bytes.value, path);
+    return size.isEmpty() ? QSizeF() : QSizeF(size);
 }
 
 QVariant AssetDocument::loadResource(int type, const QUrl& name) {
     // Nothing is fetched from anywhere but the assets.
     if (type != QTextDocument::ImageResource || name.scheme() != kScheme || !assets_)
         return {};
-    const Read<QByteArray> bytes = assets_->readBytes(name.path(QUrl::FullyDecoded));
+    const QString path = name.path(QUrl::FullyDecoded);
+    const Read<QByteArray> bytes = assets_->readBytes(path);
     if (!bytes.ok())
         return {};
-    const QImage image = QImage::fromData(*bytes.value);
+    const QImage image = decodePicture(*bytes.value, path);
     if (image.isNull())
         return {};
     // Qt caches only what its own loader returns: kept here, the picture is decoded once,

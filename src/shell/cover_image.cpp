@@ -1,11 +1,8 @@
 #include "shell/cover_image.h"
 
 #include "platform/asset_reader.h"
+#include "platform/picture_decoding.h"
 #include "shell/cover_background.h"
-
-#include <QBuffer>
-#include <QFileInfo>
-#include <QImageReader>
 
 namespace lumio {
 namespace {
@@ -22,19 +19,6 @@ QImage scaledCover(const QImage& image, const QSize& size) {
     // general path, five times the time, and leaves the larger copies it made behind.
     return image.copy(source).convertToFormat(format).scaled(size, Qt::IgnoreAspectRatio,
                                                              Qt::SmoothTransformation);
-}
-
-// Read as the format its name gives: asked to find the format itself, Qt first loads every
-// image plugin installed (GIF, ICO, JPEG...) to ask each of them, before its own PNG reader.
-// A picture whose name is wrong about it is still read.
-QImage decodePicture(const QByteArray& data, const QByteArray& format) {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    return image.isNull() ? QImage::fromData(data) : image;
 }
 
 } // namespace
@@ -57,17 +41,16 @@ void CoverImage::load(AssetReader& assets, const QString& path, const QSize& exp
     }
     if (!bytes.ok())
         return;
-    const QByteArray format = QFileInfo(file).suffix().toLower().toLatin1();
     // Only the image and the reader made for it are touched off the interface thread; both
-    // are safe to use there.
-    pending_ = std::async(std::launch::async, [data = std::move(*bytes.value), format, expectedSize,
-                                               devicePixelRatio] {
-        Decoded decoded;
-        decoded.image = decodePicture(data, format);
-        decoded.cover = scaledCover(decoded.image, expectedSize * devicePixelRatio);
-        decoded.cover.setDevicePixelRatio(devicePixelRatio);
-        return decoded;
-    });
+    // are safe to use there. The file's name says which reader.
+    pending_ = std::async(
+        std::launch::async, [data = std::move(*bytes.value), file, expectedSize, devicePixelRatio] {
+            Decoded decoded;
+            decoded.image = decodePicture(data, file);
+            decoded.cover = scaledCover(decoded.image, expectedSize * devicePixelRatio);
+            decoded.cover.setDevicePixelRatio(devicePixelRatio);
+            return decoded;
+        });
 }
 
 void CoverImage::settle() {

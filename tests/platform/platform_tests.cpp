@@ -2,6 +2,7 @@
 #include "manual_scheduler.h"
 #include "platform/debug_log.h"
 #include "platform/file_asset_reader.h"
+#include "platform/picture_decoding.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_scheduler.h"
 #include "platform/system_url_launcher.h"
@@ -9,6 +10,7 @@
 #include "text/char_classes.h"
 #include "text/literal_pattern.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -31,6 +33,36 @@ class PlatformTests : public QObject {
     Q_OBJECT
 
 private slots:
+    void picture_isReadWhateverItsNameSays_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("named as it is") << "div/p.png" << QByteArray("PNG") << true;
+        QTest::newRow("capital suffix") << "div/p.PNG" << QByteArray("PNG") << true;
+        QTest::newRow("named wrongly") << "div/p.png" << QByteArray("BMP") << true;
+        QTest::newRow("no suffix") << "div/p" << QByteArray("BMP") << true;
+        QTest::newRow("unknown suffix") << "div/p.xyz" << QByteArray("PNG") << true;
+        QTest::newRow("no picture") << "div/p.png" << QByteArray() << false;
+    }
+    void picture_isReadWhateverItsNameSays() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, picture);
+        QByteArray bytes("not a picture at all");
+        if (!format.isEmpty()) {
+            QImage drawn(7, 5, QImage::Format_RGB32);
+            drawn.fill(Qt::green);
+            bytes.clear();
+            QBuffer buffer(&bytes);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && drawn.save(&buffer, format.constData()));
+        }
+        const QImage image = lumio::decodePicture(bytes, name);
+        QCOMPARE(image.isNull(), !picture);
+        QCOMPARE(lumio::pictureSize(bytes, name), picture ? QSize(7, 5) : QSize());
+        if (picture)
+            QCOMPARE(image.pixelColor(3, 2), QColor(Qt::green));
+    }
+
     void assetReader_readsInsideFolder_refusesPathsThatLeaveIt_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("readable");
