@@ -1,21 +1,51 @@
 #include "platform/session_bus.h"
 
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #ifdef LUMIO_SESSION_BUS
 #include <QDBusConnection>
 #endif
 
 namespace lumio {
 
+namespace {
+
+std::future<bool> answered(bool value) {
+    std::promise<bool> done;
+    done.set_value(value);
+    return done.get_future();
+}
+
+} // namespace
+
+bool sessionBusIsAdvertised(const QByteArray& address, const QString& runtimeDir) {
+    if (!address.isEmpty()) {
+        // Entries are tried in turn; one that autolaunches may be reached when the others fail.
+        for (const QByteArray& entry : address.split(';'))
+            if (entry.trimmed().startsWith("autolaunch:"))
+                return false;
+        return true;
+    }
+    if (runtimeDir.isEmpty())
+        return false;
+    // What libdbus accepts before it falls back to launching a bus.
+    const QByteArray socket = QFile::encodeName(runtimeDir + QStringLiteral("/bus"));
+    struct stat status {};
+    return ::stat(socket.constData(), &status) == 0 && S_ISSOCK(status.st_mode) &&
+           status.st_uid == ::getuid();
+}
+
 std::future<bool> connectSessionBusAhead() {
 #ifdef LUMIO_SESSION_BUS
-    return std::async(std::launch::async,
-                      [] { return QDBusConnection::sessionBus().isConnected(); });
-#else
-    // No D-Bus in this Qt: the bridge has no bus to wait for either.
-    std::promise<bool> none;
-    none.set_value(false);
-    return none.get_future();
+    if (sessionBusIsAdvertised(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
+                               qEnvironmentVariable("XDG_RUNTIME_DIR")))
+        return std::async(std::launch::async,
+                          [] { return QDBusConnection::sessionBus().isConnected(); });
 #endif
+    // No bus to open beside the start-up, or no D-Bus in this Qt (and no bridge to wait).
+    return answered(false);
 }
 
 } // namespace lumio

@@ -4,10 +4,18 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <utility>
 
 using namespace lumio;
 
@@ -54,13 +62,84 @@ private slots:
         QDBusConnection::disconnectFromBus(QStringLiteral("sessionBusProbe"));
     }
 
+    // As libdbus looks for the bus: an address that may autolaunch one is not advertised,
+    // however it starts; without an address, only the runtime folder's socket is.
+    void sessionBusIsAdvertised_asLibdbusFindsIt_data() {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QString>("runtimeEntry"); // what "bus" is in the runtime folder
+        QTest::addColumn<bool>("advertised");
+        QTest::newRow("unix path") << QByteArray("unix:path=/run/user/1000/bus") << "" << true;
+        QTest::newRow("abstract, with guid")
+            << QByteArray("unix:abstract=/tmp/dbus-x,guid=0123") << "" << true;
+        QTest::newRow("autolaunch") << QByteArray("autolaunch:") << "socket" << false;
+        QTest::newRow("autolaunch after a path")
+            << QByteArray("unix:path=/nowhere; autolaunch:scope=*user") << "" << false;
+        QTest::newRow("runtime socket") << QByteArray() << "socket" << true;
+        QTest::newRow("runtime file, not a socket") << QByteArray() << "file" << false;
+        QTest::newRow("nothing in the runtime folder") << QByteArray() << "" << false;
+        QTest::newRow("no runtime folder") << QByteArray() << "none" << false;
+    }
+
+    void sessionBusIsAdvertised_asLibdbusFindsIt() {
+        QFETCH(QByteArray, address);
+        QFETCH(QString, runtimeEntry);
+        QFETCH(bool, advertised);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QString bus = runtime.filePath(QStringLiteral("bus"));
+        if (runtimeEntry == QLatin1String("socket"))
+            QVERIFY(listenOn(bus));
+        if (runtimeEntry == QLatin1String("file")) {
+            QFile file(bus);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString dir = runtimeEntry == QLatin1String("none") ? QString() : runtime.path();
+        QCOMPARE(sessionBusIsAdvertised(address, dir), advertised);
+        if (listening_ >= 0)
+            ::close(std::exchange(listening_, -1));
+    }
+
+    // Where no bus is advertised, libdbus would fork to launch one: nothing starts beside
+    // the start-up, and the answer is there at once.
+    void noAdvertisedBus_opensNothingAhead() {
+        QTemporaryDir emptyRuntime;
+        QVERIFY(emptyRuntime.isValid());
+        const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(emptyRuntime.path()));
+        std::future<bool> ahead = connectSessionBusAhead();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        if (runtime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        QCOMPARE(ahead.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+        QVERIFY(!ahead.get());
+    }
+
     void cleanupTestCase() {
         daemon_.terminate();
         daemon_.waitForFinished(10000);
     }
 
 private:
+    // A listening Unix socket at `path`, as a running bus has.
+    bool listenOn(const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un where{};
+        where.sun_family = AF_UNIX;
+        if (name.size() >= qsizetype(sizeof where.sun_path))
+            return false;
+        std::memcpy(where.sun_path, name.constData(), size_t(name.size()));
+        listening_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        return listening_ >= 0 &&
+               ::bind(listening_, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0 &&
+               ::listen(listening_, 1) == 0;
+    }
+
     QProcess daemon_;
+    int listening_ = -1;
     QString address_;
 };
 
