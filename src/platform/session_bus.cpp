@@ -43,9 +43,12 @@ std::future<bool> connectSessionBusAhead() {
                                qEnvironmentVariable("XDG_RUNTIME_DIR")))
         return std::async(std::launch::async,
                           [] { return QDBusConnection::sessionBus().isConnected(); });
-#endif
-    // No bus to open beside the start-up, or no D-Bus in this Qt (and no bridge to wait).
+    // libdbus forks here: while the start-up has no thread of its own allocating.
+    return answered(QDBusConnection::sessionBus().isConnected());
+#else
+    // No D-Bus in this Qt: the bridge has no bus to wait for either.
     return answered(false);
+#endif
 }
 
 } // namespace lumio

@@ -99,25 +99,6 @@ private slots:
             ::close(std::exchange(listening_, -1));
     }
 
-    // Where no bus is advertised, libdbus would fork to launch one: nothing starts beside
-    // the start-up, and the answer is there at once.
-    void noAdvertisedBus_opensNothingAhead() {
-        QTemporaryDir emptyRuntime;
-        QVERIFY(emptyRuntime.isValid());
-        const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(emptyRuntime.path()));
-        std::future<bool> ahead = connectSessionBusAhead();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-        if (runtime.isEmpty())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", runtime);
-        QCOMPARE(ahead.wait_for(std::chrono::seconds(0)), std::future_status::ready);
-        QVERIFY(!ahead.get());
-    }
-
     void cleanupTestCase() {
         daemon_.terminate();
         daemon_.waitForFinished(10000);
