@@ -1,9 +1,10 @@
 // Watches programs from outside, as the learner's eyes would: it starts them on a private
-// Xvfb display of its own (the server picks a free one), takes the screen's pixels from the
-// X server every few milliseconds (XShm) from exec until the picture has been still for
-// 300 ms, and reports when the first frame equal to that final picture came. Lumio and a
-// minimal Qt Widgets window are watched one after the other, round after round, and the
-// medians are printed beside their goals.
+// Xvfb display of its own (the server picks a free one), with a session bus of its own as a
+// desktop session has one (dbus-daemon), takes the screen's pixels from the X server every
+// few milliseconds (XShm) from exec until the picture has been still for 300 ms, and reports
+// when the first frame equal to that final picture came. Lumio and a minimal Qt Widgets
+// window are watched one after the other, round after round, and the medians are printed
+// beside their goals.
 //
 //   watcher startup  MINIMAL LUMIO ASSETS [ROUNDS]  exec to the home page's final picture
 //   watcher home28k  MINIMAL LUMIO ASSETS [ROUNDS]  the same with a 28 KB lesson as home text
@@ -30,6 +31,7 @@
 #include "bench/watcher/chromium.h"
 #include "bench/watcher/lesson_html.h"
 #include "bench/watcher/screen_capture.h"
+#include "bench/watcher/session_bus.h"
 #include "bench/watcher/watched_program.h"
 
 #include <algorithm>
@@ -227,6 +229,11 @@ int main(int argc, char** argv) {
     Capture capture;
     if (!capture.open()) {
         std::printf("WATCH: no private X display\n");
+        return 1;
+    }
+    SessionBus bus;
+    if (!bus.open()) {
+        std::printf("WATCH: no session bus of its own (dbus-daemon, scripts/setup)\n");
         return 1;
     }
     // Lumio reads the assets beside it: a copy laid out per case, fixture texts over them.
