@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/ipc.h>
@@ -106,34 +107,41 @@ Capture::~Capture() {
     }
 }
 
-bool Capture::open() {
+std::string
+startReadingLine(const std::function<std::vector<std::string>(const std::string&)>& args,
+                 pid_t& pid) {
+    pid = -1;
     int fds[2];
     if (pipe(fds) != 0)
-        return false;
-    const std::string fd = std::to_string(fds[1]);
-    const std::string screen =
-        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-    std::vector<std::string> args{"Xvfb", "-displayfd", fd,    "-screen", "0",
-                                  screen, "-nolisten",  "tcp", "-br",     "-noreset"};
-    std::vector<char*> argv = execArray(args);
+        return {};
+    std::vector<std::string> strings = args(std::to_string(fds[1]));
+    std::vector<char*> argv = execArray(strings);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ);
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
-    if (spawned != 0) {
-        server_ = -1;
-        close(fds[0]);
-        return false;
-    }
-    // The server writes its display number once it accepts clients.
-    std::string number;
+    std::string line;
     char c = 0;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
+    while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+        line += c;
     close(fds[0]);
+    return line;
+}
+
+bool Capture::open() {
+    const std::string screen =
+        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+    // The server writes its display number once it accepts clients.
+    const std::string number = startReadingLine(
+        [&screen](const std::string& fd) {
+            return std::vector<std::string>{"Xvfb", "-displayfd", fd,    "-screen", "0",
+                                            screen, "-nolisten",  "tcp", "-br",     "-noreset"};
+        },
+        server_);
     if (number.empty())
         return false;
     name_ = ":" + number;

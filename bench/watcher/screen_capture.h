@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -18,6 +19,15 @@ long long monotonicNs();
 
 // The strings as the null-terminated array that exec takes; valid while they are.
 std::vector<char*> execArray(std::vector<std::string>& strings);
+
+// Starts a program found on PATH, its error output discarded, with the write end of a pipe
+// whose number `args` puts among the program's arguments (the first names the program), and
+// reads the one line the program writes there once it takes clients: a display number, a
+// bus address. Empty when it could not be started or wrote nothing; `pid` is then -1 or the
+// started process, which the caller stops.
+std::string
+startReadingLine(const std::function<std::vector<std::string>(const std::string&)>& args,
+                 pid_t& pid);
 
 // What the screen showed from a moment on, until it was still.
 struct Watch {
