@@ -2,7 +2,6 @@
 
 #include "app/app_theme.h"
 #include "platform/file_asset_reader.h"
-#include "platform/font_configuration.h"
 #include "platform/session_bus.h"
 #include "shell/first_paint.h"
 #include "shell/navigator.h"
@@ -17,15 +16,11 @@
 
 namespace lumio {
 
-Application::Application(int& argc, char** argv) {
-    // Loaded while the toolkit connects to the display; the theme's first font finds it.
-    std::future<void> fonts = loadFontConfigurationAhead();
-    app_ = std::make_unique<QApplication>(argc, argv);
+Application::Application(int& argc, char** argv)
+    : app_(std::make_unique<QApplication>(argc, argv)) {
     QCoreApplication::setApplicationName(QStringLiteral("lumio"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lumio.Lumio"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // Joined first: where no bus is advertised, asking for one forks.
-    fonts.wait();
     // The first widget given a name would wait for it; by then it is open.
     sessionBus_ = connectSessionBusAhead();
 }

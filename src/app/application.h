@@ -28,9 +28,8 @@ class NoticeQueue;
 // platform seams, the content repository, the navigator and the window.
 class Application final {
 public:
-    // Step one: the toolkit, before anything else exists, with the font configuration loaded
-    // beside it, and the session bus connection that its accessibility bridge will want,
-    // opened beside the rest of the start-up.
+    // Step one: the toolkit, before anything else exists, and the session bus connection
+    // that its accessibility bridge will want, opened beside the rest of the start-up.
     Application(int& argc, char** argv);
     ~Application();
     Application(const Application&) = delete;
