@@ -45,13 +45,17 @@ bool Application::start(ScreenTable& screens, AudioBackendFactory audio,
                : MainWindow::kDefaultSize;
     background_.load(*assets_, backgroundAsset(), opening,
                      screen ? screen->devicePixelRatio() : 1.0);
-    // Reading every text is the slowest step before the window, and needs nothing else: it
-    // runs beside the theme, the window and the home screen, none of which reads through the
-    // reader or the repository before it is shown (the home text is read when it is). Should
-    // it fail, nothing is shown.
+    // Reading every text and filling the font database are the slowest steps before the
+    // window, and independent: they run side by side. Nothing else touches the repository
+    // or the reader until the reading is done.
     auto preloading =
         std::async(std::launch::async, [this] { return content_.preloadAllContent(*assets_); });
     applyTheme(*app_, assetDir_, log_);
+    const Read<bool> preload = preloading.get();
+    if (!preload.ok()) {
+        log_.write(preload.error);
+        return false;
+    }
     // Landscape orientation is all a desktop window has; there is nothing to ask for.
 
     notices_ = std::make_unique<NoticeQueue>(scheduler_);
@@ -65,13 +69,6 @@ bool Application::start(ScreenTable& screens, AudioBackendFactory audio,
     home_ = home.widget;
     window_->setHome(home);
     window_->fitToScreen();
-    const Read<bool> preload = preloading.get();
-    if (!preload.ok()) {
-        log_.write(preload.error);
-        home_ = nullptr;
-        window_.reset();
-        return false;
-    }
     if (afterFirstFrame && home_)
         callAfterFirstPaint(*home_, scheduler_, home_, std::move(afterFirstFrame));
     window_->show();
