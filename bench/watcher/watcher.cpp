@@ -25,6 +25,10 @@
 //                      page's PNG written; printed beside, not judged (no window, no screen).
 //                    The browser is LUMIO_CHROMIUM, else chromium on PATH; none fails.
 //
+// WATCHER_ALSO=BUILD:BUILD (start-up and home28k) watches further Lumio executables in the
+// same rounds, laid out like the judged one, and prints each beside, not judged: how one change
+// is told from another on a machine whose own pace drifts by more than the change.
+//
 // Exit status 1 only when something could not be measured or a median is past 1.5 times
 // its goal; a frame before the final one with the window already drawn (a double paint) is
 // reported.
@@ -39,6 +43,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -98,6 +103,17 @@ struct Series {
     std::vector<double> ms;
     int doublePaints = 0;
 };
+
+// Further Lumio builds watched in the same rounds, after the judged programs: on a machine
+// whose pace drifts from minute to minute, two builds are compared only within one run.
+std::vector<fs::path> alsoWatched() {
+    std::vector<fs::path> builds;
+    std::stringstream list(std::getenv("WATCHER_ALSO") ? std::getenv("WATCHER_ALSO") : "");
+    for (std::string path; std::getline(list, path, ':');)
+        if (!path.empty())
+            builds.emplace_back(path);
+    return builds;
+}
 
 void printSeries(const Series& s) {
     std::printf("  %-34s median %7.1f ms over %zu (", s.name.c_str(), median(s.ms), s.ms.size());
@@ -247,12 +263,13 @@ int main(int argc, char** argv) {
     // Every program's first start reads its libraries and fonts from disk; what is compared
     // is the start a learner meets every other time.
     int warmUps = 1;
+    Texts homeTexts;
     if (scenario == "startup") {
         programs.push_back(Program{shipped.executable()});
         series.push_back({"Lumio, shipped home page", {}, 0});
     } else if (scenario == "home28k") {
-        home28k.emplace(lumio, assets,
-                        Texts{{"md/main.md", lessonOfSize(assets, "Sub7_L.md", kLessonBytes)}});
+        homeTexts = {{"md/main.md", lessonOfSize(assets, "Sub7_L.md", kLessonBytes)}};
+        home28k.emplace(lumio, assets, homeTexts);
         programs.push_back(Program{home28k->executable()});
         series.push_back({"Lumio, 28 KB home text", {}, 0});
     } else if (scenario == "subject") {
@@ -291,9 +308,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unknown scenario %s\n", scenario.c_str());
         return 2;
     }
-    for (const AppLayout* layout :
-         {&shipped, home28k ? &*home28k : nullptr, subject28k ? &*subject28k : nullptr,
-          subjectShipped ? &*subjectShipped : nullptr}) {
+    const size_t judged = series.size();
+    std::vector<std::unique_ptr<AppLayout>> also;
+    if (scenario == "startup" || scenario == "home28k") {
+        for (const fs::path& build : alsoWatched()) {
+            also.push_back(std::make_unique<AppLayout>(build, assets, homeTexts));
+            programs.push_back(Program{also.back()->executable()});
+            series.push_back({build.string(), {}, 0});
+        }
+    }
+    std::vector<const AppLayout*> layouts{&shipped, home28k ? &*home28k : nullptr,
+                                          subject28k ? &*subject28k : nullptr,
+                                          subjectShipped ? &*subjectShipped : nullptr};
+    for (const auto& layout : also)
+        layouts.push_back(layout.get());
+    for (const AppLayout* layout : layouts) {
         if (layout && !layout->ok()) {
             std::printf("WATCH: could not lay out Lumio with its assets\n");
             return 1;
@@ -313,6 +342,9 @@ int main(int argc, char** argv) {
         printSeries(s);
     int status = 0;
     const double reference = median(series[0].ms);
+    for (size_t i = judged; i < series.size(); ++i)
+        std::printf("beside, not judged: %s %.2fx the minimal window\n", series[i].name.c_str(),
+                    median(series[i].ms) / reference);
     if (scenario == "startup") {
         status |= verdict("start-up exec to home page pixels, Lumio over minimal",
                           median(series[1].ms) / reference, kStartupGoalRatio, "x");
