@@ -29,7 +29,8 @@ class NoticeQueue;
 class Application final {
 public:
     // Step one: the toolkit, before anything else exists, and the session bus connection
-    // that its accessibility bridge will want, opened beside the rest of the start-up.
+    // that its accessibility bridge will want: opened beside the rest of the start-up where
+    // the session has a bus, and tried at once where it has none (see session_bus.h).
     Application(int& argc, char** argv);
     ~Application();
     Application(const Application&) = delete;
