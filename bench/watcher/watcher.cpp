@@ -6,7 +6,9 @@
 // window are watched one after the other, round after round, and the medians are printed
 // beside their goals.
 //
-//   watcher startup  MINIMAL LUMIO ASSETS [ROUNDS]  exec to the home page's final picture
+//   watcher startup  MINIMAL LUMIO ASSETS [ROUNDS]  exec to the home page's final picture;
+//                    beside, not judged, Qt's QTextBrowser showing the same home text
+//                    (watcher_markdown_window, next to MINIMAL)
 //   watcher home28k  MINIMAL LUMIO ASSETS [ROUNDS]  the same with a 28 KB lesson as home text
 //   watcher subject  MINIMAL LUMIO ASSETS [ROUNDS]  a click on a subject link to the subject
 //                    screen's final picture, less the one-second transition; shipped
@@ -267,6 +269,16 @@ int main(int argc, char** argv) {
     if (scenario == "startup") {
         programs.push_back(Program{shipped.executable()});
         series.push_back({"Lumio, shipped home page", {}, 0});
+        // Qt's own way of drawing the same page, built beside the minimal window.
+        const fs::path qtPage = minimal.parent_path() / "watcher_markdown_window";
+        if (!fs::exists(qtPage)) {
+            std::printf("WATCH: no %s\n", qtPage.c_str());
+            return 1;
+        }
+        programs.push_back(Program{qtPage.string(),
+                                   {(shipped.root() / "assets/md/main.md").string(),
+                                    (shipped.root() / "assets/fonts/Twemoji.ttf").string()}});
+        series.push_back({"Qt QTextBrowser, same home text", {}, 0});
     } else if (scenario == "home28k") {
         homeTexts = {{"md/main.md", lessonOfSize(assets, "Sub7_L.md", kLessonBytes)}};
         home28k.emplace(lumio, assets, homeTexts);
@@ -346,6 +358,9 @@ int main(int argc, char** argv) {
         std::printf("beside, not judged: %s %.2fx the minimal window\n", series[i].name.c_str(),
                     median(series[i].ms) / reference);
     if (scenario == "startup") {
+        std::printf("beside, not judged: %s %.2fx the minimal window; Lumio %.2fx it\n",
+                    series[2].name.c_str(), median(series[2].ms) / reference,
+                    median(series[1].ms) / median(series[2].ms));
         status |= verdict("start-up exec to home page pixels, Lumio over minimal",
                           median(series[1].ms) / reference, kStartupGoalRatio, "x");
     } else if (scenario == "home28k") {
