@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 3)
         return 2;
-    QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[2]));
+    // Without its emoji the page would draw less than Lumio's does: no reference then.
+    if (QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[2])) < 0)
+        return 1;
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::ReadOnly))
         return 1;
