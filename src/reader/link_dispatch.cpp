@@ -1,4 +1,4 @@
-#include "markdown/link_dispatch.h"
+#include "reader/link_dispatch.h"
 
 #include "platform/debug_log.h"
 #include "platform/url_launcher.h"

@@ -1,9 +1,9 @@
 #include "subject/subject_state.h"
 
-#include "markdown/link_dispatch.h"
 #include "platform/clipboard.h"
 #include "platform/debug_log.h"
 #include "platform/notices.h"
+#include "reader/link_dispatch.h"
 #include "shell/content_repository.h"
 #include "shell/navigator.h"
 #include "shell/services.h"

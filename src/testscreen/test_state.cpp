@@ -1,10 +1,10 @@
 #include "testscreen/test_state.h"
 
-#include "markdown/link_dispatch.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/notices.h"
 #include "reader/document_search.h"
+#include "reader/link_dispatch.h"
 #include "shell/content_repository.h"
 #include "shell/navigator.h"
 #include "shell/services.h"

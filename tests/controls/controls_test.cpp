@@ -1,26 +1,29 @@
-#include "app/app_theme.h"
 #include "controls/banded_scroll_bar.h"
 #include "controls/outlined_button.h"
 #include "controls/progress_ring.h"
-#include "fakes.h"
 #include "manual_scheduler.h"
-#include "shell/cover_background.h"
-#include "shell/cover_image.h"
-#include "shell/theme.h"
-#include "shell_tests.h"
+#include "test_main.h"
 
-#include <QBuffer>
+#include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 
 using lumio::CustomOutlinedButton;
 using lumio::OutlinedButtonStyle;
 
-void WidgetsTest::outlinedButton_showsItsLabelAndRunsOnEachPress() {
+class ControlsTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void outlinedButton_showsItsLabelAndRunsOnEachPress();
+    void outlinedButton_takesItsStyle();
+    void progressRing_turnsOnlyWhileShown();
+    void bandedScrollBar_startsNoThreadToPaint();
+    void bandedScrollBar_drawsTheStylesPixels_data();
+    void bandedScrollBar_drawsTheStylesPixels();
+};
+
+void ControlsTest::outlinedButton_showsItsLabelAndRunsOnEachPress() {
     int presses = 0;
     CustomOutlinedButton button([&] { ++presses; }, OutlinedButtonStyle{}, QStringLiteral("TL1"));
     button.show();
@@ -34,7 +37,7 @@ void WidgetsTest::outlinedButton_showsItsLabelAndRunsOnEachPress() {
     QCOMPARE(presses, 3);
 }
 
-void WidgetsTest::outlinedButton_takesItsStyle() {
+void ControlsTest::outlinedButton_takesItsStyle() {
     OutlinedButtonStyle style;
     style.outline = QColor(0xFF036A06);
     style.padding = QMargins(5, 5, 5, 5);
@@ -56,98 +59,7 @@ void WidgetsTest::outlinedButton_takesItsStyle() {
     QVERIFY(wide.sizeHint().height() >= 40);
 }
 
-void WidgetsTest::coverSource_data() {
-    QTest::addColumn<QSize>("image");
-    QTest::addColumn<QSize>("area");
-    QTest::addColumn<QRectF>("source");
-    QTest::newRow("wider image: sides cut")
-        << QSize(200, 100) << QSize(100, 100) << QRectF(50, 0, 100, 100);
-    QTest::newRow("taller image: top and bottom cut")
-        << QSize(100, 200) << QSize(100, 100) << QRectF(0, 50, 100, 100);
-    QTest::newRow("wide area") << QSize(100, 100) << QSize(200, 100) << QRectF(0, 25, 100, 50);
-    QTest::newRow("same shape, larger area")
-        << QSize(160, 100) << QSize(1280, 800) << QRectF(0, 0, 160, 100);
-    QTest::newRow("no image") << QSize(0, 0) << QSize(100, 100) << QRectF();
-}
-
-void WidgetsTest::coverSource() {
-    QFETCH(QSize, image);
-    QFETCH(QSize, area);
-    QFETCH(QRectF, source);
-    QCOMPARE(lumio::coverSource(image, area), source);
-}
-
-void WidgetsTest::coverImage_decodesForTheScreensPixels_data() {
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<bool>("hasDenseCopy");
-    QTest::addColumn<QSize>("pixels");
-    QTest::addColumn<QColor>("drawnFrom");
-    // The window's picture is 40 x 25 logical pixels; the plain copy is red, the one drawn
-    // for dense screens blue.
-    QTest::newRow("100 %: the plain picture") << 1.0 << true << QSize(40, 25) << QColor(Qt::red);
-    QTest::newRow("200 %: the dense one, at the device size")
-        << 2.0 << true << QSize(80, 50) << QColor(Qt::blue);
-    QTest::newRow("150 %: the dense one, scaled down")
-        << 1.5 << true << QSize(60, 38) << QColor(Qt::blue);
-    QTest::newRow("200 % without a dense copy: the plain one, scaled up")
-        << 2.0 << false << QSize(80, 50) << QColor(Qt::red);
-}
-
-void WidgetsTest::coverImage_decodesForTheScreensPixels() {
-    QFETCH(qreal, ratio);
-    QFETCH(bool, hasDenseCopy);
-    QFETCH(QSize, pixels);
-    QFETCH(QColor, drawnFrom);
-    QCOMPARE(lumio::highDensityAsset(QStringLiteral("assets/div/bgr.png")),
-             QStringLiteral("assets/div/bgr@2x.png"));
-    lumio::test::FakeAssetReader assets;
-    assets.setBytes(QStringLiteral("assets/div/bgr.png"),
-                    lumio::test::pngOf({40, 25}, Qt::red, QImage::Format_RGB32));
-    if (hasDenseCopy)
-        assets.setBytes(QStringLiteral("assets/div/bgr@2x.png"),
-                        lumio::test::pngOf({80, 50}, Qt::blue, QImage::Format_RGB32));
-    lumio::CoverImage cover;
-    cover.load(assets, QStringLiteral("assets/div/bgr.png"), {40, 25}, ratio);
-    const QImage& image = cover.coverFor({40, 25}, ratio);
-    QCOMPARE(image.size(), pixels);
-    QCOMPARE(image.devicePixelRatio(), ratio);
-    QCOMPARE(image.pixelColor(pixels.width() / 2, pixels.height() / 2), drawnFrom);
-}
-
-void WidgetsTest::coverImage_readsAPictureWhoseNameIsWrongAboutIt() {
-    // Read as the format the name gives first; a BMP named ".png" still shows.
-    QImage picture(40, 25, QImage::Format_RGB32);
-    picture.fill(Qt::green);
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "BMP"));
-    lumio::test::FakeAssetReader assets;
-    assets.setBytes(QStringLiteral("assets/div/bgr.png"), bmp);
-    lumio::CoverImage cover;
-    cover.load(assets, QStringLiteral("assets/div/bgr.png"), {40, 25}, 1.0);
-    const QImage& image = cover.coverFor({40, 25}, 1.0);
-    QCOMPARE(image.size(), QSize(40, 25));
-    QCOMPARE(image.pixelColor(20, 12), QColor(Qt::green));
-}
-
-void WidgetsTest::theme_registersTheEmojiFamily() {
-    const QString assets = qEnvironmentVariable("LUMIO_TEST_ASSETS");
-    const QString file = lumio::emojiFontFile(assets);
-    QVERIFY2(QFileInfo::exists(file),
-             qPrintable("the built asset folder has no emoji font: " + file));
-    QVERIFY(lumio::theme::registerEmojiFont(file));
-    const QFontInfo info(lumio::theme::emojiFont(20));
-    QVERIFY2(info.family().contains(QStringLiteral("Emoji"), Qt::CaseInsensitive) ||
-                 info.family() == QStringLiteral("Twemoji"),
-             qPrintable(info.family()));
-    // Emoji labels ask for the family the file carries, so the lookup matches it at once;
-    // "Twemoji" still reaches the same font.
-    QCOMPARE(info.family(), lumio::theme::emojiFamily());
-    QVERIFY(info.exactMatch());
-    QCOMPARE(QFontInfo(QFont(lumio::theme::kEmojiFamily)).family(), info.family());
-}
-
-void WidgetsTest::progressRing_turnsOnlyWhileShown() {
+void ControlsTest::progressRing_turnsOnlyWhileShown() {
     lumio::test::ManualScheduler scheduler;
     lumio::ProgressRing ring(scheduler);
     scheduler.advance(500);
@@ -204,7 +116,7 @@ private:
 
 } // namespace
 
-void WidgetsTest::bandedScrollBar_startsNoThreadToPaint() {
+void ControlsTest::bandedScrollBar_startsNoThreadToPaint() {
     // Painted as Qt paints a bar by itself, this reaches the raster engine's thread pool,
     // whose threads stay: the process would have more of them after the paint.
     BarWindow window(true, QPoint(0, 0));
@@ -215,7 +127,7 @@ void WidgetsTest::bandedScrollBar_startsNoThreadToPaint() {
     QCOMPARE(threadsOfThisProcess(), before);
 }
 
-void WidgetsTest::bandedScrollBar_drawsTheStylesPixels_data() {
+void ControlsTest::bandedScrollBar_drawsTheStylesPixels_data() {
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<QPoint>("offset");
     QTest::addColumn<bool>("handlePressed");
@@ -228,7 +140,7 @@ void WidgetsTest::bandedScrollBar_drawsTheStylesPixels_data() {
     }
 }
 
-void WidgetsTest::bandedScrollBar_drawsTheStylesPixels() {
+void ControlsTest::bandedScrollBar_drawsTheStylesPixels() {
     QFETCH(qreal, scale);
     QFETCH(QPoint, offset);
     QFETCH(bool, handlePressed);
@@ -239,3 +151,6 @@ void WidgetsTest::bandedScrollBar_drawsTheStylesPixels() {
     const QPoint inBar = QPoint(offset.x() + 7, offset.y() + 300) * scale;
     QVERIFY(banded.pixel(inBar) != QColor(Qt::white).rgb());
 }
+
+LUMIO_TEST_MAIN(QApplication, ControlsTest)
+#include "controls_test.moc"

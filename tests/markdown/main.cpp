@@ -6,10 +6,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int failed = 0;
-    for (auto* run :
-         {runPresentationTests, runLinkDispatchTests, runStyleSheetTests, runBuilderTests,
-          runImageTests, runRobustnessTests, runViewTests, runLinkFocusTests,
-          runLinkAccessibleTests, runPreparedDocumentTests, runTableGridTests})
+    for (auto* run : {runPresentationTests, runStyleSheetTests, runBuilderTests, runImageTests,
+                      runRobustnessTests, runViewTests, runLinkFocusTests, runLinkAccessibleTests,
+                      runPreparedDocumentTests, runTableGridTests})
         failed += run(argc, argv);
     return lumio::test::exitStatus(failed);
 }

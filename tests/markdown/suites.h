@@ -4,7 +4,6 @@
 
 // Each test class of this folder, run one after another by main.cpp.
 int runPresentationTests(int argc, char** argv);
-int runLinkDispatchTests(int argc, char** argv);
 int runStyleSheetTests(int argc, char** argv);
 int runBuilderTests(int argc, char** argv);
 int runImageTests(int argc, char** argv);

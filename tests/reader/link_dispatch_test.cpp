@@ -1,7 +1,7 @@
 #include "doc_helpers.h"
-#include "markdown/link_dispatch.h"
 #include "markdown/presentation.h"
-#include "suites.h"
+#include "reader/link_dispatch.h"
+#include "test_main.h"
 #include "test_services.h"
 
 #include <QTest>
@@ -98,5 +98,9 @@ void LinkDispatchTests::highlightedMp3InClipTarget_goesToUrlLauncher() {
     QCOMPARE(fakes.urls.opened.front().toString(QUrl::FullyEncoded), href);
 }
 
-LUMIO_TEST_SUITE(LinkDispatchTests, runLinkDispatchTests)
-#include "link_dispatch_tests.moc"
+int runLinkDispatchTests(int argc, char** argv) {
+    LinkDispatchTests test;
+    return lumio::test::exec(test, argc, argv);
+}
+
+#include "link_dispatch_test.moc"

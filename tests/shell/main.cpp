@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     TransitionTest transition;
     NoticeTest notices;
     WindowTest window;
-    WidgetsTest widgets;
+    CoverTest cover;
     return lumio::test::runTests(argc, argv,
-                                 {&repository, &routes, &transition, &notices, &window, &widgets});
+                                 {&repository, &routes, &transition, &notices, &window, &cover});
 }

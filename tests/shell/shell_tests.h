@@ -54,19 +54,12 @@ private slots:
     void pushedOverlay_coversTheWindowAndIsDeletedOnPop();
 };
 
-class WidgetsTest final : public QObject {
+class CoverTest final : public QObject {
     Q_OBJECT
 private slots:
-    void outlinedButton_showsItsLabelAndRunsOnEachPress();
-    void outlinedButton_takesItsStyle();
     void coverSource_data();
     void coverSource();
     void coverImage_decodesForTheScreensPixels_data();
     void coverImage_decodesForTheScreensPixels();
     void coverImage_readsAPictureWhoseNameIsWrongAboutIt();
-    void theme_registersTheEmojiFamily();
-    void progressRing_turnsOnlyWhileShown();
-    void bandedScrollBar_startsNoThreadToPaint();
-    void bandedScrollBar_drawsTheStylesPixels_data();
-    void bandedScrollBar_drawsTheStylesPixels();
 };
