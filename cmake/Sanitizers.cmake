@@ -14,7 +14,7 @@ if(LUMIO_FUZZ)
 endif()
 
 # lumio_add_fuzzer(NAME SOURCES... LIBS ...): a libFuzzer target named fuzz_NAME. Its seed
-# corpus lives in fuzz/corpus/NAME.
+# corpus lives beside its source, in fuzz/<area>/corpus.
 function(lumio_add_fuzzer name)
   cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(fuzz_${name} ${F_SOURCES})

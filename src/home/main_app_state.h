@@ -53,7 +53,6 @@ public:
     void search();
     void showResultsDialog(const QStringList& labels);
 
-    const FileLabels& fileLabels() const { return fileLabels_; }
     bool panelVisible() const { return panelVisible_; }
     QPointF panelOffset() const { return panelOffset_; }
     const QStringList& resultLabels() const { return resultLabels_; }

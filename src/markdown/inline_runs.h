@@ -28,7 +28,6 @@ public:
     // Pushes a superscript variant of the current format.
     void pushSuperscript();
     const TextStyle& current() const { return stack_.back().style; }
-    const QString& currentHref() const { return stack_.back().href; }
     QTextCharFormat currentFormat() const { return formats_[stack_.back().format]; }
     QTextCharFormat rootFormat() const { return formats_[stack_.front().format]; }
 
