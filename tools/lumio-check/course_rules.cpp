@@ -3,6 +3,7 @@
 #include "answer_entries.h"
 #include "key_forms.h"
 #include "key_questions.h"
+#include "shown_keys.h"
 #include "test_judge.h"
 
 namespace lumio::check {
@@ -12,6 +13,7 @@ void checkCourseRules(const LessonAndTest& t, Findings& findings) {
     const TestJudge judge(t);
     checkKeyQuestions(t, entries, findings);
     checkKeyForms(t, entries, judge, findings);
+    checkShownKeys(t, entries, findings);
 }
 
 } // namespace lumio::check
