@@ -1,6 +1,7 @@
 #include "course_rules.h"
 
 #include "answer_entries.h"
+#include "key_alternatives.h"
 #include "key_forms.h"
 #include "key_questions.h"
 #include "shown_keys.h"
@@ -14,6 +15,7 @@ void checkCourseRules(const LessonAndTest& t, Findings& findings) {
     checkKeyQuestions(t, entries, findings);
     checkKeyForms(t, entries, judge, findings);
     checkShownKeys(t, entries, findings);
+    checkKeyAlternatives(t, entries, judge, findings);
 }
 
 } // namespace lumio::check
