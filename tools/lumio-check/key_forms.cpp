@@ -85,10 +85,8 @@ void checkForms(const LessonAndTest& t, const KeyEntry& entry, const TestJudge& 
 
 void checkKeyForms(const LessonAndTest& t, const std::vector<KeyEntry>& entries,
                    const TestJudge& judge, Findings& findings) {
-    // Struck words are the mistakes a lesson shows, not forms it teaches.
-    static const QRegularExpression struck(QStringLiteral("~~[^\\n]*?~~"));
     const QString lesson =
-        readableText(t.lessonLeft + QLatin1Char('\n') + t.lessonRight).remove(struck);
+        readableText(withoutStruckText(t.lessonLeft + QLatin1Char('\n') + t.lessonRight));
     for (const KeyEntry& entry : entries) {
         const auto asked = questionOf(t.questions, entry.number);
         const QString question = asked ? readableText(asked->text) : QString();

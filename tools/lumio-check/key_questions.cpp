@@ -2,6 +2,7 @@
 
 #include "number_words.h"
 #include "test_questions.h"
+#include "word_forms.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -113,8 +114,9 @@ void checkLetterHints(const LessonAndTest& t, const KeyEntry& entry, const Quest
 
 void checkKeyQuestions(const LessonAndTest& t, const std::vector<KeyEntry>& entries,
                        Findings& findings) {
-    const QStringList lessonWords = wordsOf(readableText(
-        t.lessonLeft + QLatin1Char('\n') + t.lessonRight + QLatin1Char('\n') + t.questions));
+    // Struck words are mistakes the lesson shows, not words it teaches.
+    const QStringList lessonWords = wordsOf(readableText(withoutStruckText(
+        t.lessonLeft + QLatin1Char('\n') + t.lessonRight + QLatin1Char('\n') + t.questions)));
     for (const KeyEntry& entry : entries) {
         const auto question = questionOf(t.questions, entry.number);
         if (!question)

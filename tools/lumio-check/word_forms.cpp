@@ -76,6 +76,11 @@ bool isWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c == u'\'';
 }
 
+QString withoutStruckText(const QString& text) {
+    static const QRegularExpression struck(QStringLiteral("~~[^\\n]*?~~"));
+    return QString(text).remove(struck);
+}
+
 bool occursAsWords(const QString& text, const QString& phrase) {
     if (phrase.isEmpty())
         return false;

@@ -12,6 +12,9 @@ bool isWordCharacter(QChar c);
 // Both are lower case.
 bool occursAsWords(const QString& text, const QString& phrase);
 
+// `text` without its "~~struck~~" spans: the mistakes a lesson shows, not what it teaches.
+QString withoutStruckText(const QString& text);
+
 // A form of a key that a learner may type instead of it.
 struct TypedForm {
     QString text;        // lower case
