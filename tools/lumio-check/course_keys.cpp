@@ -189,6 +189,14 @@ void checkVisibleLines(const QString& path, const QString& markdown,
 
 } // namespace
 
+QString readableText(const QString& markdown) {
+    return readable(markdown);
+}
+
+qsizetype firstFindableLineOf(const QStringList& lines) {
+    return firstFindableLine(lines);
+}
+
 void checkCourseKeys(const LessonAndTest& t, Findings& findings) {
     const std::vector<KeyEntry> entries = readKeyEntries(t.answers);
     const QString lesson = readable(t.lessonLeft) + QLatin1Char('\n') + readable(t.lessonRight);

@@ -3,6 +3,7 @@
 #include "diagnostic.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace lumio::check {
 
@@ -23,5 +24,13 @@ struct LessonAndTest {
 // line of the test that holds two or more keys, a hyphenated key without an alias that
 // leaves the hyphen out, and an alias that does not contain its key.
 void checkCourseKeys(const LessonAndTest& texts, Findings& findings);
+
+// The text as a learner reads it and types it: no link targets or emphasis marks, one
+// apostrophe, single spaces, lower case.
+QString readableText(const QString& markdown);
+
+// The index of the first of `lines` that a search can find: the one with the first
+// paragraph label; lines.size() when there is none.
+qsizetype firstFindableLineOf(const QStringList& lines);
 
 } // namespace lumio::check

@@ -34,6 +34,12 @@ void Findings::sortByLine() {
                      [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
 }
 
+void Findings::sortByPathAndLine() {
+    std::stable_sort(all_.begin(), all_.end(), [](const Diagnostic& a, const Diagnostic& b) {
+        return a.path != b.path ? a.path < b.path : a.line < b.line;
+    });
+}
+
 int Findings::errorCount() const {
     return static_cast<int>(std::count_if(all_.begin(), all_.end(), [](const Diagnostic& d) {
         return d.severity == Severity::Error;

@@ -29,6 +29,8 @@ public:
     void append(const Findings& other);
     // Orders the findings of one file by line, keeping the report order within a line.
     void sortByLine();
+    // Orders the findings by file, then by line, keeping the report order within a line.
+    void sortByPathAndLine();
 
     const std::vector<Diagnostic>& all() const { return all_; }
     int errorCount() const;

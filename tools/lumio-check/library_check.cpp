@@ -1,12 +1,15 @@
 #include "library_check.h"
 
+#include "answer_sheet.h"
 #include "course_keys.h"
+#include "course_rules.h"
 #include "key_lines.h"
 #include "link_checks.h"
 #include "mp3_probe.h"
 #include "paragraph_labels.h"
 #include "platform/file_asset_reader.h"
 #include "shell/content_repository.h"
+#include "strikethrough.h"
 #include "text_kind.h"
 #include "utf8_check.h"
 
@@ -77,8 +80,12 @@ void checkText(const QString& path, FileAssetReader& assets, LinkContext& links,
         checkLinks(path, kind, *text, links, own);
         if (kind == TextKind::Subject)
             checkParagraphLabels(path, *text, own);
-        if (kind == TextKind::TestAnswers)
+        if (kind != TextKind::Home)
+            checkStrikethrough(path, *text, own);
+        if (kind == TextKind::TestAnswers) {
             checkAnswerKey(path, *text, own);
+            checkProseAfterKeys(path, *text, own);
+        }
     }
     own.sortByLine();
     findings.append(own);
@@ -99,9 +106,14 @@ void checkCourses(const QHash<QString, QString>& texts, Findings& findings) {
         if (!std::all_of(std::begin(paths), std::end(paths),
                          [&](const QString& path) { return texts.contains(path); }))
             continue;
-        checkCourseKeys({n, texts.value(paths[0]), texts.value(paths[1]), paths[2],
-                         texts.value(paths[2]), paths[3], texts.value(paths[3])},
-                        findings);
+        const LessonAndTest test{
+            n,        texts.value(paths[0]), texts.value(paths[1]), paths[2], texts.value(paths[2]),
+            paths[3], texts.value(paths[3])};
+        Findings own;
+        checkCourseKeys(test, own);
+        checkCourseRules(test, own);
+        own.sortByPathAndLine();
+        findings.append(own);
     }
 }
 
