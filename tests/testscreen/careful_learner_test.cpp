@@ -206,12 +206,22 @@ private slots:
                                 .arg(form, key->second.answer)));
     }
 
+    // The home page tells the learner how the score really works.
+    void homePage_statesTheRule_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("the score") << QStringLiteral("100 minus");
+        QTest::newRow("a found answer can miss") << QStringLiteral("Found is not always right");
+        QTest::newRow("figures are always found")
+            << QStringLiteral("Numbers in figures are always found");
+        QTest::newRow("the misses in the result") << QStringLiteral("\u274c\u274c\u274c=N");
+    }
+
     void homePage_statesTheRule() {
+        QFETCH(QString, phrase);
         QFile home(
             QDir(QStringLiteral(LUMIO_SOURCE_ASSETS)).filePath(QStringLiteral("md/main.md")));
         QVERIFY(home.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(home.readAll());
-        QVERIFY(text.contains(QStringLiteral("100 minus")));
+        QVERIFY2(QString::fromUtf8(home.readAll()).contains(phrase), qPrintable(phrase));
     }
 };
 
