@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/tool_metrics.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -55,7 +57,6 @@ inline const QColor kRightArrowColor = QColor::fromRgba(0xFF036A06); // green
 inline const QColor kLeftArrowColor = QColor::fromRgba(0xFFB81105);  // red
 inline const QColor kCloseColor = QColor::fromRgba(0xFFF44336);      // red
 inline const QColor kCloseHoverColor = QColor::fromRgba(0xFFFFEB3B); // yellow
-inline constexpr int kToolIconSize = 30;
 inline constexpr int kCloseIconSize = 20;
 
 } // namespace lumio

@@ -74,14 +74,13 @@ void Builder::image() {
         return;
     }
     // Only the header is read now; the picture is decoded when first drawn.
-    QSizeF size = AssetDocument::imageSize(*assets_, target->path);
-    if (!size.isValid() || size.isEmpty()) {
+    const QSizeF natural = AssetDocument::imageSize(*assets_, target->path);
+    if (!natural.isValid() || natural.isEmpty()) {
         runs_.appendFormatted(QStringLiteral("Image not found: ") + target->path,
                               charFormat(sheet_.imageFallback.over(runs_.current())));
         return;
     }
-    if (target->size)
-        size.scale(QSizeF(*target->size), Qt::KeepAspectRatio);
+    const QSizeF size = shownImageSize(natural, *target);
     QTextImageFormat f;
     f.merge(runs_.currentFormat());
     f.setName(AssetDocument::imageName(target->path).toString());

@@ -85,4 +85,10 @@ std::optional<ImageTarget> parseImageTarget(const QString& destination) {
     return target;
 }
 
+QSizeF shownImageSize(QSizeF natural, const ImageTarget& target) {
+    if (target.size)
+        natural.scale(QSizeF(*target.size), Qt::KeepAspectRatio);
+    return natural;
+}
+
 } // namespace lumio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <optional>
 
@@ -27,5 +28,9 @@ struct ImageTarget {
 
 // The image target of a destination; none when the address is not a valid URI.
 std::optional<ImageTarget> parseImageTarget(const QString& destination);
+
+// The size a picture of `natural` size is drawn at: fitted into the target's box with its
+// proportions kept, else its natural size (one pixel of the picture to one logical pixel).
+QSizeF shownImageSize(QSizeF natural, const ImageTarget& target);
 
 } // namespace lumio

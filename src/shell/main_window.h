@@ -2,6 +2,7 @@
 
 #include "shell/navigator.h"
 #include "shell/routes.h"
+#include "shell/window_geometry.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -41,8 +42,8 @@ class MainWindow final : public QWidget {
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    static constexpr QSize kDefaultSize{1280, 800};
-    static constexpr QSize kMinimumSize{800, 560};
+    static constexpr QSize kDefaultSize = kDefaultWindowSize;
+    static constexpr QSize kMinimumSize = kMinimumWindowSize;
 
     MainWindow(Services& services, NoticeQueue& notices, ScreenMaker makeScreen,
                QWidget* parent = nullptr);

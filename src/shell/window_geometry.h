@@ -5,6 +5,10 @@
 
 namespace lumio {
 
+// The window's designed size and the smallest it may be made.
+inline constexpr QSize kDefaultWindowSize{1280, 800};
+inline constexpr QSize kMinimumWindowSize{800, 560};
+
 // Where the window opens and how small it may be made, on a screen whose free area
 // (what the desktop's bars and docks leave) is `available`.
 struct WindowGeometry {

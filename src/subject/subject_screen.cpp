@@ -221,8 +221,7 @@ void SubjectScreen::offerPrepared(PanePreparation& prepared) {
 }
 
 std::pair<int, int> SubjectScreen::paneWidths(int width, int columnWidth) {
-    const int paneSpace = std::max(0, width - 2 * kSideMargin - columnWidth);
-    return {paneSpace / 2, paneSpace - paneSpace / 2};
+    return subjectPaneWidths(width, columnWidth);
 }
 
 void SubjectScreen::layoutRow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reader/reader_screen.h"
+#include "subject/pane_layout.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ class SubjectScreen final : public ReaderScreen {
     Q_DISABLE_COPY_MOVE(SubjectScreen)
 
 public:
-    static constexpr int kSideMargin = 3;
+    static constexpr int kSideMargin = kSubjectSideMargin;
 
     // `offsets` keeps each subject's column offset for the whole run.
     SubjectScreen(Services& services, const SubjectEntry& entry, ColumnOffsets& offsets,

@@ -1,8 +1,10 @@
 #include "course_rules.h"
 
 #include "answer_entries.h"
+#include "key_alternatives.h"
 #include "key_forms.h"
 #include "key_questions.h"
+#include "shown_keys.h"
 #include "test_judge.h"
 
 namespace lumio::check {
@@ -12,6 +14,8 @@ void checkCourseRules(const LessonAndTest& t, Findings& findings) {
     const TestJudge judge(t);
     checkKeyQuestions(t, entries, findings);
     checkKeyForms(t, entries, judge, findings);
+    checkShownKeys(t, entries, findings);
+    checkKeyAlternatives(t, entries, judge, findings);
 }
 
 } // namespace lumio::check

@@ -4,10 +4,13 @@
 #include "markdown/presentation.h"
 #include "platform/file_asset_reader.h"
 #include "shell/routes.h"
+#include "shell/window_geometry.h"
+#include "subject/pane_layout.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QtMath>
 #include <algorithm>
 #include <vector>
 
@@ -70,6 +73,24 @@ void checkSubjectLink(const QString& path, int line, TextKind kind, const QStrin
     }
 }
 
+// A picture wider than its pane is cut off at the pane's edge.
+void checkPictureWidth(const QString& path, int line, const ImageTarget& target, QSize natural,
+                       Findings& findings) {
+    const int pane = defaultSubjectPaneWidth();
+    const int shown = qCeil(shownImageSize(QSizeF(natural), target).width());
+    if (shown <= pane)
+        return;
+    findings.warning(path, line,
+                     QStringLiteral("picture %1 is shown %2 pixels wide, wider than a pane of "
+                                    "the default %3\u00D7%4 window (%5); give it a size "
+                                    "suffix that fits")
+                         .arg(target.path)
+                         .arg(shown)
+                         .arg(kDefaultWindowSize.width())
+                         .arg(kDefaultWindowSize.height())
+                         .arg(pane));
+}
+
 void checkImage(const QString& path, int line, const QString& destination,
                 const LinkContext& context, Findings& findings) {
     const auto target = parseImageTarget(destination);
@@ -91,10 +112,13 @@ void checkImage(const QString& path, int line, const QString& destination,
         return;
     }
     QImageReader reader(file);
-    if (!reader.canRead())
+    if (!reader.canRead()) {
         findings.error(
             path, line,
             QStringLiteral("image %1 cannot be read: %2").arg(target->path, reader.errorString()));
+        return;
+    }
+    checkPictureWidth(path, line, *target, reader.size(), findings);
 }
 
 // The parser gives an inline the first line of its block; the line where the destination
