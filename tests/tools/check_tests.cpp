@@ -4,8 +4,10 @@
 #include "key_lines.h"
 #include "library_check.h"
 #include "mp3_probe.h"
+#include "number_words.h"
 #include "test_main.h"
 #include "utf8_check.h"
+#include "word_forms.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -192,6 +194,100 @@ private slots:
             entries << parts.join(u'|');
         }
         QCOMPARE(entries.join(u';'), read);
+    }
+
+    void numberWords_areReadAsTheirFigures_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("figure"); // empty: no number in words
+        QTest::addColumn<bool>("multiplierOnly");
+        QTest::newRow("tens") << "thirty"
+                              << "30" << false;
+        QTest::newRow("hyphenated") << "eighty-four"
+                                    << "84" << false;
+        QTest::newRow("spaced") << "twenty two"
+                                << "22" << false;
+        QTest::newRow("hundreds") << "four hundred"
+                                  << "400" << false;
+        QTest::newRow("with and") << "four hundred and twenty"
+                                  << "420" << false;
+        QTest::newRow("a hundred") << "a hundred"
+                                   << "100" << false;
+        QTest::newRow("thousands") << "twenty thousand people"
+                                   << "20000" << false;
+        QTest::newRow("multiplier alone") << "thousand"
+                                          << "1000" << true;
+        QTest::newRow("with a unit") << "eight kilometres"
+                                     << "8" << false;
+        QTest::newRow("ordinal") << "nineteenth century"
+                                 << "19th" << false;
+        QTest::newRow("compound ordinal") << "twenty-first"
+                                          << "21st" << false;
+        QTest::newRow("date") << "the third of march"
+                              << "3rd" << false;
+        QTest::newRow("twelfth") << "twelfth of june"
+                                 << "12th" << false;
+        QTest::newRow("score") << "one all"
+                               << "1" << false;
+        QTest::newRow("first is a name") << "first name"
+                                         << "" << false;
+        QTest::newRow("second is time") << "a second"
+                                        << "" << false;
+        QTest::newRow("no number") << "often"
+                                   << "" << false;
+        QTest::newRow("and alone") << "bread and butter"
+                                   << "" << false;
+    }
+
+    void numberWords_areReadAsTheirFigures() {
+        QFETCH(QString, text);
+        QFETCH(QString, figure);
+        QFETCH(bool, multiplierOnly);
+        const auto number = findNumberWords(text);
+        QCOMPARE(number ? number->figure() : QString(), figure);
+        if (number)
+            QCOMPARE(number->multiplierOnly, multiplierOnly);
+    }
+
+    void typedForms_areWhatALearnerTypesInstead_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("forms"); // "|"-joined
+        QTest::newRow("noun") << "duck"
+                              << "ducks|a duck|the duck";
+        QTest::newRow("vowel") << "apple"
+                               << "apples|an apple|the apple";
+        QTest::newRow("es plural") << "bus"
+                                   << "buses|a bus|the bus";
+        QTest::newRow("ies plural") << "city"
+                                    << "cities|a city|the city";
+        QTest::newRow("vowel y") << "day"
+                                 << "days|a day|the day";
+        QTest::newRow("plural key") << "ducks"
+                                    << "duck|a ducks|the ducks";
+        QTest::newRow("ies singular") << "butterflies"
+                                      << "butterfly|a butterflies|the butterflies";
+        QTest::newRow("irregular") << "children"
+                                   << "child|a children|the children";
+        QTest::newRow("no singular of -ss") << "glass"
+                                            << "glasses|a glass|the glass";
+        QTest::newRow("article") << "the biggest"
+                                 << "the biggests|biggest";
+        QTest::newRow("apostrophe kept") << "can't"
+                                         << "can'ts|a can't|the can't";
+        QTest::newRow("name") << "Leeds"
+                              << "";
+        QTest::newRow("comma, sentence") << "Yes, I am"
+                                         << "Yes I am|Yes, I am.";
+        QTest::newRow("sentence") << "If I had more time"
+                                  << "If I had more time.";
+    }
+
+    void typedForms_areWhatALearnerTypesInstead() {
+        QFETCH(QString, key);
+        QFETCH(QString, forms);
+        QStringList typed;
+        for (const TypedForm& form : typedForms(key))
+            typed << form.text;
+        QCOMPARE(typed.join(u'|'), forms);
     }
 
     void mp3Probe_acceptsOnlyDecodableAudio() {

@@ -68,14 +68,14 @@ void checkForms(const LessonAndTest& t, const KeyEntry& entry, const TestJudge& 
         if (found && !fills) {
             findings.warning(t.answersPath, entry.line,
                              keyAndSlot(entry) +
-                                 QStringLiteral(": %1 (%2) is logged but never counts; key "
-                                                "the part both forms share")
+                                 QStringLiteral(": %1 (%2) is logged, never counts; key the "
+                                                "part both forms share")
                                      .arg(quoted(form.text), form.how));
         } else if (!found && fills) {
             findings.warning(t.answersPath, entry.line,
                              keyAndSlot(entry) +
-                                 QStringLiteral(": %1 (%2) would count but is never found; "
-                                                "put \"# %1\" under the key")
+                                 QStringLiteral(": \"%1\" (%2) would count but is never "
+                                                "found; put \"# %1\" under the key")
                                      .arg(form.text, form.how));
         }
     }

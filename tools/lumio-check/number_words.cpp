@@ -50,6 +50,19 @@ const QHash<QString, Word>& numberWords() {
     return words;
 }
 
+const QHash<QString, Word>& compoundOrdinals() {
+    static const QHash<QString, Word> words{
+        {QStringLiteral("first"), {Kind::Unit, 1, true}},
+        {QStringLiteral("second"), {Kind::Unit, 2, true}},
+    };
+    return words;
+}
+
+const Word* lookUp(const QHash<QString, Word>& words, const QString& token) {
+    const auto it = words.constFind(token);
+    return it == words.constEnd() ? nullptr : &*it;
+}
+
 QString ordinalSuffix(qint64 value) {
     const qint64 lastTwo = value % 100;
     if (lastTwo >= 11 && lastTwo <= 13)
@@ -80,12 +93,16 @@ std::optional<NumberWords> findNumberWords(const QString& text) {
     qint64 current = 0;
     bool counted = false;
     qsizetype end = 0; // of the last number word
+    Kind lastKind = Kind::Unit;
     auto it = token.globalMatch(text);
     while (it.hasNext()) {
         const auto m = it.next();
-        const auto word = numberWords().constFind(m.captured());
+        const Word* word = lookUp(numberWords(), m.captured());
+        // "twenty-first" is a number, "first" alone is not.
+        if (!word && found && lastKind == Kind::Tens)
+            word = lookUp(compoundOrdinals(), m.captured());
         const QString gap = text.mid(end, m.capturedStart() - end);
-        if (word == numberWords().constEnd()) {
+        if (!word) {
             // "four hundred and twenty" goes on after its "and".
             if (found && m.captured() == QLatin1String("and") && gap.trimmed().isEmpty())
                 continue;
@@ -120,6 +137,7 @@ std::optional<NumberWords> findNumberWords(const QString& text) {
             break;
         }
         end = m.capturedEnd();
+        lastKind = word->kind;
         found->length = end - found->start;
         found->ordinal = word->ordinal;
         found->multiplierOnly = !counted;
