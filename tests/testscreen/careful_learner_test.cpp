@@ -1,6 +1,7 @@
 // A careful learner takes every shipped test on the real screen logic and texts: every
 // answer typed as the key writes it, or as one of the variants hidden under it, is found
-// and counts; leaving without answers scores what the test's own instructions say.
+// and counts; so does every form that the lesson teaches as right (natural_answers.txt);
+// leaving without answers scores what the test's own instructions say.
 #include "answer_entries.h"
 #include "shell/content_repository.h"
 #include "test_fixture.h"
@@ -46,6 +47,38 @@ int leaveAndReadScore(TestScreenFixture& f) {
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+// The lines of the report's missing list, as "- key", after the back arrow has been pressed.
+QStringList missingLines(const TestScreenFixture& f) {
+    const QString& report = f.world.clipboard.text;
+    const auto start = report.indexOf(QStringLiteral("\nMISSING TEXT:\n"));
+    const auto end = report.indexOf(QStringLiteral("\n\u274c\u274c\u274c="), start);
+    if (start < 0 || end < 0)
+        return {QStringLiteral("(no missing list in the report)")};
+    const qsizetype from = start + QStringLiteral("\nMISSING TEXT:\n").size();
+    return report.mid(from, end - from).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The table of natural answers: test number -> slot -> the forms typed for it.
+using NaturalForms = std::map<int, std::map<qint64, QStringList>>;
+
+NaturalForms readNaturalForms() {
+    NaturalForms table;
+    QFile file(QStringLiteral(LUMIO_NATURAL_ANSWERS));
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    static const QRegularExpression row(QStringLiteral("^(\\d+)\\.(\\d+): (.+)$"));
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const auto m = row.match(line);
+        if (!m.hasMatch())
+            continue;
+        QStringList forms;
+        for (const QString& form : m.captured(3).split(QStringLiteral(" | ")))
+            forms.append(form.trimmed());
+        table[m.captured(1).toInt()][m.captured(2).toLongLong()] = forms;
+    }
+    return table;
+}
+
 } // namespace
 
 class CarefulLearnerTests final : public QObject {
@@ -53,6 +86,7 @@ class CarefulLearnerTests final : public QObject {
 
 private:
     QHash<QString, QString> texts_ = shippedTexts();
+    NaturalForms natural_ = readNaturalForms();
 
     // A fresh test screen showing the questions and the answer sheet of test `n`.
     std::unique_ptr<TestScreenFixture> openTest(int n) {
@@ -124,12 +158,70 @@ private slots:
         }
     }
 
+    // The table names every slot of every shipped test, and only those.
+    void naturalAnswers_coverEverySlot_data() { everyTest_data(); }
+
+    void naturalAnswers_coverEverySlot() {
+        QFETCH(int, n);
+        QVERIFY2(!natural_.empty(), LUMIO_NATURAL_ANSWERS " is missing or empty");
+        QList<qint64> keyed;
+        for (const auto& [number, entry] : slotKeys(texts_.value(answerTextPath(n))))
+            keyed.append(number);
+        QList<qint64> listed;
+        for (const auto& [slot, forms] : natural_[n])
+            listed.append(slot);
+        QCOMPARE(listed, keyed);
+    }
+
+    // Every form the lesson teaches as right, typed alone, is found and counts for its slot.
+    void naturalAnswers_countForTheirSlot_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<QString>("form");
+        for (const auto& [n, bySlot] : readNaturalForms())
+            for (const auto& [slot, forms] : bySlot)
+                for (const QString& form : forms)
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("test %1, %2: %3").arg(n).arg(slot).arg(form)))
+                        << n << slot << form;
+    }
+
+    void naturalAnswers_countForTheirSlot() {
+        QFETCH(int, n);
+        QFETCH(qint64, slot);
+        QFETCH(QString, form);
+        const auto keys = slotKeys(texts_.value(answerTextPath(n)));
+        const auto key = keys.find(slot);
+        QVERIFY2(key != keys.end(), qPrintable(QStringLiteral("slot %1 has no key").arg(slot)));
+        const int keyCount = static_cast<int>(keys.size());
+
+        auto f = openTest(n);
+        f->search(form);
+        QVERIFY2(f->state->missCount() == 0,
+                 qPrintable(QStringLiteral("\"%1\" is not found").arg(form)));
+        QVERIFY(leaveAndReadScore(*f) > 100 - keyCount);
+        const QString line = QStringLiteral("- ") + key->second.answer;
+        QVERIFY2(!missingLines(*f).contains(line),
+                 qPrintable(QStringLiteral("\"%1\" is found but misses the key \"%2\"")
+                                .arg(form, key->second.answer)));
+    }
+
+    // The home page tells the learner how the score really works.
+    void homePage_statesTheRule_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("the score") << QStringLiteral("100 minus");
+        QTest::newRow("a found answer can miss") << QStringLiteral("Found is not always right");
+        QTest::newRow("figures are always found")
+            << QStringLiteral("Numbers in figures are always found");
+        QTest::newRow("the misses in the result") << QStringLiteral("\u274c\u274c\u274c=N");
+    }
+
     void homePage_statesTheRule() {
+        QFETCH(QString, phrase);
         QFile home(
             QDir(QStringLiteral(LUMIO_SOURCE_ASSETS)).filePath(QStringLiteral("md/main.md")));
         QVERIFY(home.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(home.readAll());
-        QVERIFY(text.contains(QStringLiteral("100 minus")));
+        QVERIFY2(QString::fromUtf8(home.readAll()).contains(phrase), qPrintable(phrase));
     }
 };
 
