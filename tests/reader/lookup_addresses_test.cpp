@@ -1,8 +1,8 @@
 #include "reader/lookup_addresses.h"
 #include "reader/plain_text.h"
-#include "reader/uri_component.h"
 #include "shell/settings.h"
 #include "test_main.h"
+#include "text/percent_encoding.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -56,7 +56,7 @@ private slots:
         QFETCH(QByteArray, encoded);
         const QString converted = convertToPlainText(copied);
         QCOMPARE(converted, plain);
-        QCOMPARE(encodeUriComponent(converted), encoded);
+        QCOMPARE(text::encodeUriComponent(converted), encoded);
 
         const LookupAddresses a = lookupAddresses(converted, LinkSettings{});
         QVERIFY(a.search.isValid());
@@ -66,14 +66,14 @@ private slots:
     }
 
     void uriComponent_keepsEveryUnreservedCharacter_encodesAllOtherBytes() {
-        QCOMPARE(encodeUriComponent(u"-_.!~*'()"), QByteArray("-_.!~*'()"));
+        QCOMPARE(text::encodeUriComponent(u"-_.!~*'()"), QByteArray("-_.!~*'()"));
         QByteArray all;
         for (int b = 1; b < 0x80; ++b)
             all += char(b);
-        const QByteArray encoded = encodeUriComponent(QString::fromLatin1(all));
+        const QByteArray encoded = text::encodeUriComponent(QString::fromLatin1(all));
         QCOMPARE(QByteArray::fromPercentEncoding(encoded), all);
         QCOMPARE(encoded.count('%'), 127 - 26 - 26 - 10 - 9);
-        QCOMPARE(encodeUriComponent(u"\u007F"), QByteArray("%7F"));
+        QCOMPARE(text::encodeUriComponent(u"\u007F"), QByteArray("%7F"));
     }
 
     void longText_isCutAfterWholeCharactersSoTheAddressFits_data() {
@@ -130,10 +130,10 @@ private slots:
             QVERIFY(!carried.back().isHighSurrogate());
             // The next character would not have fitted.
             const qsizetype nextUnits = plain.at(carried.size()).isHighSurrogate() ? 2 : 1;
-            QVERIFY(
-                address.size() +
-                    encodeUriComponent(QStringView(plain).mid(carried.size(), nextUnits)).size() >
-                kMaxLookupAddressBytes);
+            QVERIFY(address.size() +
+                        text::encodeUriComponent(QStringView(plain).mid(carried.size(), nextUnits))
+                            .size() >
+                    kMaxLookupAddressBytes);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "test_main.h"
 #include "text/paragraph_label.h"
+#include "text/percent_encoding.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -41,6 +42,41 @@ private slots:
         while (it.hasNext())
             found << it.next().captured();
         QCOMPARE(found, labels);
+    }
+
+    void percentEncoded_keepsLettersDigitsAndTheGivenBytes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<QByteArray>("encoded");
+        QTest::newRow("letters and digits") << "azAZ09" << QByteArray() << QByteArray("azAZ09");
+        QTest::newRow("everything else")
+            << "a b`%/" << QByteArray() << QByteArray("a%20b%60%25%2F");
+        QTest::newRow("kept bytes") << "a b/c" << QByteArray("/") << QByteArray("a%20b/c");
+        QTest::newRow("upper-case hex")
+            << "\u00FC\u00F4" << QByteArray() << QByteArray("%C3%BC%C3%B4");
+        QTest::newRow("three bytes") << "\u20AC" << QByteArray() << QByteArray("%E2%82%AC");
+        QTest::newRow("surrogate pair")
+            << "\U0001F600" << QByteArray() << QByteArray("%F0%9F%98%80");
+        QTest::newRow("lone surrogate as a question mark")
+            << QString(QChar(0xD800)) << QByteArray() << QByteArray("%3F");
+        QTest::newRow("a kept byte never keeps a UTF-8 byte")
+            << "\u00BC" << QByteArray("\xC2\xBC") << QByteArray("%C2%BC");
+        QTest::newRow("control and delete") << "\t\u007F" << QByteArray() << QByteArray("%09%7F");
+    }
+
+    void percentEncoded_keepsLettersDigitsAndTheGivenBytes() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, kept);
+        QFETCH(QByteArray, encoded);
+        QCOMPARE(text::percentEncoded(text, kept), encoded);
+        QCOMPARE(QByteArray::fromPercentEncoding(encoded),
+                 text.toUtf8());
+    }
+
+    void uriComponent_keepsOnlyTheUnreservedMarks() {
+        QCOMPARE(text::encodeUriComponent(u"a-_.!~*'()z"), QByteArray("a-_.!~*'()z"));
+        QCOMPARE(text::encodeUriComponent(u"a b&c=d/e?f#g%h+i"),
+                 QByteArray("a%20b%26c%3Dd%2Fe%3Ff%23g%25h%2Bi"));
     }
 };
 
