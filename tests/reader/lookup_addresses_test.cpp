@@ -88,6 +88,17 @@ private slots:
         QTest::newRow("a mebibyte") << QString(1 << 20, QLatin1Char('a')) << 131041;
         // Six bytes a character: 21840 of them take 131040, the next one would pass.
         QTest::newRow("two-byte characters") << QString(100000, QChar(0xE9)) << 21840;
+        // UTF-8 sequences whose last bytes lie in 0xB0-0xBF ("%B…"), after two letters so
+        // that a cut after any escape but the last of a character would fit: 21839 whole
+        // ones take 131034 bytes, and the five left hold no more.
+        QTest::newRow("continuation bytes from 0xB0: u-umlaut")
+            << QStringLiteral("aa") + QString(100000, QChar(0xFC)) << 2 + 21839;
+        QTest::newRow("continuation bytes from 0xB0: mixed")
+            << QStringLiteral("aa") + QStringLiteral("\u00F4\u00DF\u00BF\u0131").repeated(25000)
+            << 2 + 21839;
+        // Nine bytes a character, the last "%BC": 14559 of them, then eight bytes are left.
+        QTest::newRow("continuation bytes from 0xB0: three-byte")
+            << QStringLiteral("aa") + QString(50000, QChar(0x30FC)) << 2 + 14559;
         // Three bytes each after two letters: 43679 escapes leave two bytes, too few for
         // one more, which is not cut in two.
         QTest::newRow("escapes") << QStringLiteral("aa") + QString(100000, QLatin1Char('&'))
