@@ -69,8 +69,7 @@ private slots:
         QFETCH(QByteArray, kept);
         QFETCH(QByteArray, encoded);
         QCOMPARE(text::percentEncoded(text, kept), encoded);
-        QCOMPARE(QByteArray::fromPercentEncoding(encoded),
-                 text.toUtf8());
+        QCOMPARE(QByteArray::fromPercentEncoding(encoded), text.toUtf8());
     }
 
     void uriComponent_keepsOnlyTheUnreservedMarks() {
