@@ -31,9 +31,10 @@
 // same rounds, laid out like the judged one, and prints each beside, not judged: how one change
 // is told from another on a machine whose own pace drifts by more than the change.
 //
-// Exit status 1 only when something could not be measured or a median is past 1.5 times
-// its goal; a frame before the final one with the window already drawn (a double paint) is
-// reported.
+// Exit status 1 only when something could not be measured or a median is past its fail
+// line (bench/support/verdict.h); a frame before the final one with the window already drawn (a
+// double paint) is reported.
+#include "bench/support/verdict.h"
 #include "bench/watcher/chromium.h"
 #include "bench/watcher/lesson_html.h"
 #include "bench/watcher/screen_capture.h"
@@ -58,7 +59,6 @@ namespace {
 
 constexpr double kStillMs = 300;
 constexpr double kTransitionMs = 1000;
-constexpr double kFailFactor = 1.5;
 constexpr double kStartupGoalRatio = 1.25;
 constexpr double kSubjectGoalMs = 16;
 constexpr size_t kLessonBytes = 28 * 1024;
@@ -217,16 +217,12 @@ bool runRounds(Capture& capture, const std::vector<Watcher>& watchers,
     return true;
 }
 
+// Prints one value's verdict against its goal; 1 when it fails the run.
 int verdict(const char* what, double value, double goal, const char* unit) {
-    const bool ok = value <= goal;
-    const bool failed = value > goal * kFailFactor;
+    const lumio::bench::Verdict v = lumio::bench::judge(value, goal);
     std::printf("VERDICT %s: %.2f%s, goal %.2f%s: %s (fails past %.2f%s)\n", what, value, unit,
-                goal, unit,
-                ok       ? "ok"
-                : failed ? "REGRESSION"
-                         : "over its goal",
-                goal * kFailFactor, unit);
-    return failed ? 1 : 0;
+                goal, unit, v.word(), v.failLine, unit);
+    return v.fails() ? 1 : 0;
 }
 
 } // namespace
