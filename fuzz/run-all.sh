@@ -1,17 +1,36 @@
 #!/usr/bin/env bash
-# Runs every fuzzer built in BUILD_DIR for SECONDS on its committed corpus (fuzz/<area>/corpus),
-# all at once.
+# Runs every fuzzer of fuzz/ (each lumio_add_fuzzer(NAME) of fuzz/<area>/CMakeLists.txt, built
+# in BUILD_DIR as fuzz_NAME) for SECONDS on its committed corpus (fuzz/<area>/corpus), all at
+# once. A fuzzer that was not built, or whose corpus is missing, fails the run before any
+# starts, as does a build with none: a fuzzer that cannot run is not a pass.
 # A crash, a sanitizer report or an input taking over a second fails the run; what a
 # fuzzer finds stays in a scratch folder and is printed.
 set -euo pipefail
 build=${1:?build dir}
 seconds=${2:-30}
 root=$(cd "$(dirname "$0")" && pwd)
-mapfile -t fuzzers < <(find "$build/fuzz" -maxdepth 3 -type f -executable -name 'fuzz_*' | sort)
-if [[ ${#fuzzers[@]} -eq 0 ]]; then
-  echo "no fuzzers built"
-  exit 0
+mapfile -t declared < <(cd "$root" && grep -oE '^lumio_add_fuzzer\([A-Za-z0-9_]+' ./*/CMakeLists.txt |
+  sed -E 's|^\./([^/]+)/CMakeLists.txt:lumio_add_fuzzer\(|\1 |' | sort)
+if [[ ${#declared[@]} -eq 0 ]]; then
+  echo "fuzz: no fuzzer declared under $root"
+  exit 1
 fi
+fuzzers=()
+missing=0
+for entry in "${declared[@]}"; do
+  read -r area name <<<"$entry"
+  f="$build/fuzz/$area/fuzz_$name"
+  if [[ ! -x "$f" ]]; then
+    echo "fuzz: fuzz_$name FAILED: not built (no $f)"
+    missing=1
+  elif [[ ! -d "$root/$area/corpus" ]]; then
+    echo "fuzz: fuzz_$name FAILED: no seed corpus $root/$area/corpus"
+    missing=1
+  else
+    fuzzers+=("$f")
+  fi
+done
+((missing == 0)) || exit 1
 # Font caches of the system libraries live until exit; they are not Lumio's leaks.
 export LSAN_OPTIONS="suppressions=$root/../tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export QT_QPA_PLATFORM=offscreen
@@ -22,11 +41,9 @@ for f in "${fuzzers[@]}"; do
   name=$(basename "$f")
   # Seeds live beside the fuzzer's source: fuzz/<area>/corpus.
   area=$(basename "$(dirname "$f")")
-  corpus="$root/$area/corpus"
   mkdir -p "$scratch/$name"
-  [[ -d "$corpus" ]] || corpus=""
   "$f" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=4096 -print_final_stats=0 \
-    -artifact_prefix="$scratch/$name/" "$scratch/$name" $corpus >"$scratch/$name.log" 2>&1 &
+    -artifact_prefix="$scratch/$name/" "$scratch/$name" "$root/$area/corpus" >"$scratch/$name.log" 2>&1 &
   pids+=($!)
 done
 failed=0

@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Sound clips, each against Qt's own way or a minimal equivalent, interleaved:
 // - from a tap on a preloaded clip to its sound at the output, measured at a PulseAudio null
@@ -36,7 +37,8 @@
 //   first sample; the run prints what is left), against a QAudioSink playing the same
 //   sound from PCM decoded beforehand;
 // - the longest event-loop turn while the 240 clips are read, against a zero timer reading
-//   one clip file per turn.
+//   one clip file per turn; reported beside, not judged (a turn of some tens of microseconds
+//   is at the mercy of whatever else the machine runs).
 
 using namespace lumio;
 
@@ -246,11 +248,15 @@ int main(int argc, char** argv) {
              return lumio::bench::Sides{[=] { return ours->tap(); }, [=] { return qt->tap(); }};
          },
          20});
-    lumio::bench::compare({"preloadLongestTurn", "a zero timer reading one clip file per turn",
-                           kGoalPreloadTurn,
-                           [] {
-                               return lumio::bench::Sides{lumioPreloadTurnMs, plainPreloadTurnMs};
-                           },
-                           9});
+    lumio::bench::Comparison preloadTurn{
+        "preloadLongestTurn", "a zero timer reading one clip file per turn", kGoalPreloadTurn,
+        [] {
+            return lumio::bench::Sides{lumioPreloadTurnMs, plainPreloadTurnMs};
+        },
+        9};
+    // Both sides' longest turns last some tens of microseconds, so one preemption by another
+    // process on a shared machine decides the ratio: it is printed, not judged.
+    preloadTurn.judged = false;
+    lumio::bench::compare(std::move(preloadTurn));
     return lumio::bench::runComparisons(argc, argv);
 }

@@ -64,28 +64,29 @@ void measure(benchmark::State& state, std::size_t index) {
     state.counters["goal"] = samples.comparison.goal;
 }
 
-// Prints one comparison's verdict; false when it fails the run.
-bool verdict(const Samples& s) {
+// Prints one comparison's verdict and returns it.
+Verdict verdict(const Samples& s) {
     const Comparison& c = s.comparison;
     if (!s.error.empty() || s.lumio.empty()) {
         std::printf("VERDICT %s: could not measure: %s\n", c.name.c_str(),
                     s.error.empty() ? "no samples" : s.error.c_str());
-        return false;
+        return {};
     }
     const double ours = median(s.lumio);
     const double theirs = median(s.reference);
-    const double ratio = theirs > 0 ? ours / theirs : 0;
-    const double ceiling = c.goal * kRegressionFactor;
-    const bool measurable = theirs > 0;
-    const char* word = !measurable        ? "REFERENCE MEASURED ZERO"
-                       : ratio <= c.goal  ? "ok"
-                       : ratio <= ceiling ? "over its goal"
-                                          : "REGRESSION";
+    // A reference that measured nothing gives no ratio: not measured.
+    const double ratio = theirs > 0 ? ours / theirs : -1;
+    const Verdict v = judge(ratio, c.goal, c.judged);
     std::printf("VERDICT %s: Lumio %.3f %s, %s %.3f %s (medians of %zu, interleaved), ratio %.2f, "
-                "goal %.2f: %s (fails past %.2f)\n",
+                "goal %.2f: %s",
                 c.name.c_str(), ours, c.unit.c_str(), c.reference.c_str(), theirs, c.unit.c_str(),
-                s.lumio.size(), ratio, c.goal, word, ceiling);
-    return measurable && ratio <= ceiling;
+                s.lumio.size(), ratio, c.goal,
+                theirs > 0 ? v.word() : "NOT MEASURED (the reference measured zero)");
+    if (v.standing == Standing::NotJudged)
+        std::printf("\n");
+    else
+        std::printf(" (fails past %.2f)\n", v.failLine);
+    return v;
 }
 
 } // namespace
@@ -107,20 +108,15 @@ int runComparisons(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bool pass = true;
-    int ran = 0;
+    std::vector<Verdict> verdicts;
     std::printf("\n");
     for (const Samples& samples : registry()) {
-        if (!samples.ran)
-            continue; // left out by --benchmark_filter
-        ++ran;
-        pass = verdict(samples) && pass;
+        if (samples.ran) // else left out by --benchmark_filter
+            verdicts.push_back(verdict(samples));
     }
-    if (ran == 0) {
+    if (verdicts.empty())
         std::printf("VERDICT: no comparison ran\n");
-        return 1;
-    }
-    return pass ? 0 : 1;
+    return runStatus(verdicts);
 }
 
 double millisecondsOf(const std::function<void()>& work) {

@@ -27,17 +27,17 @@
 //
 // The verdict is "ok" at or under the goal, "over its goal" up to kRegressionFactor times
 // the goal (noise on a busy machine, or work still to do; it passes), and "REGRESSION"
-// beyond it. The program exits 1 on a regression, when a comparison could not measure (its
-// preparation or a sample failed), or when nothing was measured at all; otherwise 0.
+// beyond it (verdict.h). The program exits 1 on a regression, when a comparison could not
+// measure (its preparation or a sample failed), or when nothing was measured at all;
+// otherwise 0. A comparison that is not judged prints its ratio and never fails.
+
+#include "bench/support/verdict.h"
 
 #include <functional>
 #include <string>
 #include <utility>
 
 namespace lumio::bench {
-
-// A ratio past this many times its goal fails the run.
-inline constexpr double kRegressionFactor = 1.5;
 
 // One sample of one side, in the comparison's unit; a negative value means it failed.
 using Sampler = std::function<double()>;
@@ -66,6 +66,8 @@ struct Comparison {
     std::function<Sides()> prepare;
     int rounds = 15;
     std::string unit = "ms";
+    // False for a ratio that a shared machine's load can swamp: printed, never failing.
+    bool judged = true;
 };
 
 // Registers a comparison with Google Benchmark; call before runComparisons.

@@ -6,9 +6,10 @@
 // window are watched one after the other, round after round, and the medians are printed
 // beside their goals.
 //
-//   watcher startup  MINIMAL LUMIO ASSETS [ROUNDS]  exec to the home page's final picture;
-//                    beside, not judged, Qt's QTextBrowser showing the same home text
-//                    (watcher_markdown_window, next to MINIMAL)
+//   watcher startup  MINIMAL LUMIO ASSETS [ROUNDS]  exec to the home page's final picture
+//   watcher startup-beside ...                       the same, and beside, not judged, Qt's
+//                    QTextBrowser showing the same home text (watcher_markdown_window, next
+//                    to MINIMAL): the bench command runs it, not every test run
 //   watcher home28k  MINIMAL LUMIO ASSETS [ROUNDS]  the same with a 28 KB lesson as home text
 //   watcher subject  MINIMAL LUMIO ASSETS [ROUNDS]  a click on a subject link to the subject
 //                    screen's final picture, less the one-second transition; shipped
@@ -31,9 +32,10 @@
 // same rounds, laid out like the judged one, and prints each beside, not judged: how one change
 // is told from another on a machine whose own pace drifts by more than the change.
 //
-// Exit status 1 only when something could not be measured or a median is past 1.5 times
-// its goal; a frame before the final one with the window already drawn (a double paint) is
-// reported.
+// Exit status 1 only when something could not be measured or a median is past its fail
+// line (bench/support/verdict.h); a frame before the final one with the window already drawn (a
+// double paint) is reported.
+#include "bench/support/verdict.h"
 #include "bench/watcher/chromium.h"
 #include "bench/watcher/lesson_html.h"
 #include "bench/watcher/screen_capture.h"
@@ -58,7 +60,6 @@ namespace {
 
 constexpr double kStillMs = 300;
 constexpr double kTransitionMs = 1000;
-constexpr double kFailFactor = 1.5;
 constexpr double kStartupGoalRatio = 1.25;
 constexpr double kSubjectGoalMs = 16;
 constexpr size_t kLessonBytes = 28 * 1024;
@@ -217,25 +218,23 @@ bool runRounds(Capture& capture, const std::vector<Watcher>& watchers,
     return true;
 }
 
+// Prints one value's verdict against its goal; 1 when it fails the run.
 int verdict(const char* what, double value, double goal, const char* unit) {
-    const bool ok = value <= goal;
-    const bool failed = value > goal * kFailFactor;
+    const lumio::bench::Verdict v = lumio::bench::judge(value, goal);
     std::printf("VERDICT %s: %.2f%s, goal %.2f%s: %s (fails past %.2f%s)\n", what, value, unit,
-                goal, unit,
-                ok       ? "ok"
-                : failed ? "REGRESSION"
-                         : "over its goal",
-                goal * kFailFactor, unit);
-    return failed ? 1 : 0;
+                goal, unit, v.word(), v.failLine, unit);
+    return v.fails() ? 1 : 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr,
-                     "usage: %s startup|home28k|subject|chromium MINIMAL LUMIO ASSETS [ROUNDS]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s startup|startup-beside|home28k|subject|chromium MINIMAL LUMIO ASSETS "
+            "[ROUNDS]\n",
+            argv[0]);
         return 2;
     }
     const std::string scenario = argv[1];
@@ -266,19 +265,22 @@ int main(int argc, char** argv) {
     // is the start a learner meets every other time.
     int warmUps = 1;
     Texts homeTexts;
-    if (scenario == "startup") {
+    const bool startup = scenario == "startup" || scenario == "startup-beside";
+    if (startup) {
         programs.push_back(Program{shipped.executable()});
         series.push_back({"Lumio, shipped home page", {}, 0});
-        // Qt's own way of drawing the same page, built beside the minimal window.
-        const fs::path qtPage = minimal.parent_path() / "watcher_markdown_window";
-        if (!fs::exists(qtPage)) {
-            std::printf("WATCH: no %s\n", qtPage.c_str());
-            return 1;
+        if (scenario == "startup-beside") {
+            // Qt's own way of drawing the same page, built beside the minimal window.
+            const fs::path qtPage = minimal.parent_path() / "watcher_markdown_window";
+            if (!fs::exists(qtPage)) {
+                std::printf("WATCH: no %s\n", qtPage.c_str());
+                return 1;
+            }
+            programs.push_back(Program{qtPage.string(),
+                                       {(shipped.root() / "assets/md/main.md").string(),
+                                        (shipped.root() / "assets/fonts/Twemoji.ttf").string()}});
+            series.push_back({"Qt QTextBrowser, same home text", {}, 0});
         }
-        programs.push_back(Program{qtPage.string(),
-                                   {(shipped.root() / "assets/md/main.md").string(),
-                                    (shipped.root() / "assets/fonts/Twemoji.ttf").string()}});
-        series.push_back({"Qt QTextBrowser, same home text", {}, 0});
     } else if (scenario == "home28k") {
         homeTexts = {{"md/main.md", lessonOfSize(assets, "Sub7_L.md", kLessonBytes)}};
         home28k.emplace(lumio, assets, homeTexts);
@@ -322,7 +324,7 @@ int main(int argc, char** argv) {
     }
     const size_t judged = series.size();
     std::vector<std::unique_ptr<AppLayout>> also;
-    if (scenario == "startup" || scenario == "home28k") {
+    if (startup || scenario == "home28k") {
         for (const fs::path& build : alsoWatched()) {
             also.push_back(std::make_unique<AppLayout>(build, assets, homeTexts));
             programs.push_back(Program{also.back()->executable()});
@@ -357,10 +359,11 @@ int main(int argc, char** argv) {
     for (size_t i = judged; i < series.size(); ++i)
         std::printf("beside, not judged: %s %.2fx the minimal window\n", series[i].name.c_str(),
                     median(series[i].ms) / reference);
-    if (scenario == "startup") {
-        std::printf("beside, not judged: %s %.2fx the minimal window; Lumio %.2fx it\n",
-                    series[2].name.c_str(), median(series[2].ms) / reference,
-                    median(series[1].ms) / median(series[2].ms));
+    if (startup) {
+        if (scenario == "startup-beside")
+            std::printf("beside, not judged: %s %.2fx the minimal window; Lumio %.2fx it\n",
+                        series[2].name.c_str(), median(series[2].ms) / reference,
+                        median(series[1].ms) / median(series[2].ms));
         status |= verdict("start-up exec to home page pixels, Lumio over minimal",
                           median(series[1].ms) / reference, kStartupGoalRatio, "x");
     } else if (scenario == "home28k") {

@@ -1,8 +1,8 @@
 #include "reader/lookup_addresses.h"
 #include "reader/plain_text.h"
-#include "reader/uri_component.h"
 #include "shell/settings.h"
 #include "text/char_classes.h"
+#include "text/percent_encoding.h"
 
 #include <QByteArray>
 #include <QString>
@@ -37,7 +37,7 @@ void check(const QString& copied) {
     if (lumio::convertToPlainText(plain) != plain)
         std::abort();
 
-    const QByteArray encoded = lumio::encodeUriComponent(plain);
+    const QByteArray encoded = lumio::text::encodeUriComponent(plain);
     for (qsizetype i = 0; i < encoded.size(); ++i) {
         const char c = encoded[i];
         if (c == '%') {

@@ -2,15 +2,12 @@
 
 #include "home/library_search.h"
 #include "platform/asset_reader.h"
-#include "platform/debug_log.h"
 #include "platform/notices.h"
-#include "platform/url_launcher.h"
+#include "platform/outside_link.h"
 #include "shell/loading_transition.h"
 #include "shell/navigator.h"
 #include "shell/services.h"
 #include "text/char_classes.h"
-
-#include <QUrl>
 
 namespace lumio {
 
@@ -42,12 +39,7 @@ void MainAppState::handleMarkdownLink(const std::optional<QString>& target) {
         executeWithLoading(services_, this, [&navigator, route] { navigator.pushRoute(route); });
         return;
     }
-    const QUrl url(*target, QUrl::StrictMode);
-    if (!url.isValid()) {
-        services_.log.write(QStringLiteral("Error opening link: ") + url.errorString());
-        return;
-    }
-    services_.urls.open(url);
+    openOutsideLink(*target, services_.urls, services_.log);
 }
 
 void MainAppState::setSearchField(const QString& text) {

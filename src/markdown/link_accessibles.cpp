@@ -30,7 +30,7 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-    // Read as its text, then where it leads; a picture alone is read by its target.
+    // Read as its text, then where it leads; a picture alone without alt text by its target.
     QString text(QAccessible::Text t) const override {
         const DocumentLink* shown = link();
         if (!shown)

@@ -1,5 +1,7 @@
 #include "markdown/link_focus.h"
 
+#include "markdown/document_properties.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -10,9 +12,13 @@
 namespace lumio {
 namespace {
 
-// A fragment's text as read aloud: pictures left out, line breaks as spaces.
-QString readableText(const QString& fragment) {
-    QString text = fragment;
+// A fragment's text as read aloud: a picture by its alternative text, other objects left
+// out, line breaks as spaces.
+QString readableText(const QTextFragment& fragment) {
+    const QTextCharFormat format = fragment.charFormat();
+    if (format.isImageFormat())
+        return QLatin1Char(' ') + format.stringProperty(docprop::kImageAlt) + QLatin1Char(' ');
+    QString text = fragment.text();
     text.remove(QChar::ObjectReplacementCharacter);
     text.replace(QChar::LineSeparator, u' ');
     return text;
@@ -36,11 +42,10 @@ std::vector<DocumentLink> documentLinks(const QTextDocument& doc) {
             const int first = fragment.position();
             if (open && links.back().target == target && links.back().end == first) {
                 links.back().end = first + fragment.length();
-                links.back().text += readableText(fragment.text());
+                links.back().text += readableText(fragment);
                 continue;
             }
-            links.push_back(
-                {first, first + fragment.length(), target, readableText(fragment.text())});
+            links.push_back({first, first + fragment.length(), target, readableText(fragment)});
             open = true;
         }
     }

@@ -13,7 +13,7 @@ struct DocumentLink {
     int first = 0;  // position of its first character
     int end = 0;    // one past its last character
     QString target; // the encoded target, exactly what a tap hands on
-    QString text;   // what it reads, for screen readers; empty for a picture alone
+    QString text;   // what it reads, for screen readers; a picture by its alt text
     bool operator==(const DocumentLink&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "markdown/presentation.h"
 
 #include "text/literal_pattern.h"
+#include "text/percent_encoding.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -9,26 +10,12 @@ namespace lumio {
 
 namespace {
 
-// Characters that may stand in a URI as they are: unreserved, reserved and '%'.
-bool allowedInUri(char16_t c) {
-    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
-        return true;
-    return QStringView(u"-._~:/?#[]@!$&'()*+,;=").contains(QChar(c));
-}
+// Characters that may stand in a URI as they are, besides letters and digits: the
+// unreserved and reserved ones ('%' is looked at on its own).
+constexpr QByteArrayView kUriCharacters = "-._~:/?#[]@!$&'()*+,;=";
 
 bool isHex(QChar c) {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
-void appendEncoded(QString& out, QStringView chars) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const QByteArray utf8 = chars.toUtf8();
-    for (const char byte : utf8) {
-        const auto b = static_cast<unsigned char>(byte);
-        out += QLatin1Char('%');
-        out += QLatin1Char(kHex[b >> 4]);
-        out += QLatin1Char(kHex[b & 0xF]);
-    }
 }
 
 } // namespace
@@ -47,23 +34,20 @@ QString renderedText(const QString& text, const QString& searchTerm, bool append
 QString encodeLinkTarget(const QString& destination) {
     QString out;
     out.reserve(destination.size());
+    const QStringView all(destination);
     const qsizetype n = destination.size();
+    qsizetype written = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = destination.at(i);
-        if (c == u'%') {
-            const bool sequence =
-                i + 2 < n && isHex(destination.at(i + 1)) && isHex(destination.at(i + 2));
-            out += sequence ? QStringLiteral("%") : QStringLiteral("%25");
-        } else if (c.unicode() < 0x80 && allowedInUri(c.unicode())) {
-            out += c;
-        } else if (c.isHighSurrogate() && i + 1 < n && destination.at(i + 1).isLowSurrogate()) {
-            appendEncoded(out, QStringView(destination).mid(i, 2));
-            ++i;
-        } else {
-            // A lone surrogate encodes as U+FFFD, as toUtf8 does.
-            appendEncoded(out, QStringView(destination).mid(i, 1));
-        }
+        if (destination.at(i) != u'%')
+            continue;
+        // A '%' never splits a surrogate pair, so every run holds whole characters.
+        out += QLatin1String(text::percentEncoded(all.mid(written, i - written), kUriCharacters));
+        const bool sequence =
+            i + 2 < n && isHex(destination.at(i + 1)) && isHex(destination.at(i + 2));
+        out += sequence ? QStringLiteral("%") : QStringLiteral("%25");
+        written = i + 1;
     }
+    out += QLatin1String(text::percentEncoded(all.mid(written), kUriCharacters));
     return out;
 }
 

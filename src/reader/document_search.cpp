@@ -2,6 +2,7 @@
 
 #include "text/char_classes.h"
 #include "text/literal_pattern.h"
+#include "text/paragraph_label.h"
 
 #include <QSet>
 #include <vector>
@@ -25,17 +26,6 @@ const QRegularExpression& linkAddressPattern() {
     return pattern;
 }
 
-// ASCII digits, optional subscript digits, a closing brace: "12}", "3₂}".
-const QRegularExpression& labelPattern() {
-    static const QRegularExpression pattern = [] {
-        QRegularExpression re(QStringLiteral("(") + text::kDigitClass +
-                              QStringLiteral("+[\\x{2080}-\\x{2089}]*\\})"));
-        re.optimize();
-        return re;
-    }();
-    return pattern;
-}
-
 struct Label {
     qsizetype start;
     QStringView text;
@@ -43,7 +33,7 @@ struct Label {
 
 std::vector<Label> labelsOf(const QString& s) {
     std::vector<Label> labels;
-    auto it = labelPattern().globalMatch(s);
+    auto it = text::paragraphLabelPattern().globalMatch(s);
     while (it.hasNext()) {
         const auto m = it.next();
         labels.push_back(

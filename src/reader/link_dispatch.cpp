@@ -1,11 +1,8 @@
 #include "reader/link_dispatch.h"
 
-#include "platform/debug_log.h"
-#include "platform/url_launcher.h"
+#include "platform/outside_link.h"
 #include "shell/services.h"
 #include "shell/settings.h"
-
-#include <QUrl>
 
 namespace lumio {
 
@@ -33,13 +30,7 @@ void handleMarkdownLink(const std::optional<QString>& target, Services& services
     const QString failure = isVideoAddress(*target, services.links)
                                 ? QStringLiteral("Error opening YouTube link: ")
                                 : QStringLiteral("Error opening link: ");
-    const QUrl url(*target, QUrl::StrictMode);
-    if (!url.isValid()) {
-        services.log.write(failure + url.errorString());
-        return;
-    }
-    // The launch is started, not awaited: its outcome is not reported here.
-    services.urls.open(url);
+    openOutsideLink(*target, services.urls, services.log, failure);
 }
 
 } // namespace lumio

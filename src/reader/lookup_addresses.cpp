@@ -1,7 +1,7 @@
 #include "reader/lookup_addresses.h"
 
-#include "reader/uri_component.h"
 #include "shell/settings.h"
+#include "text/percent_encoding.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,7 +62,7 @@ ServiceAddress serviceAddress(const QString& base, const QString& path, const QB
 } // namespace
 
 LookupAddresses lookupAddresses(const QString& plain, const LinkSettings& links) {
-    const QByteArray encoded = encodeUriComponent(plain);
+    const QByteArray encoded = text::encodeUriComponent(plain);
     const ServiceAddress search = serviceAddress(links.webSearchBase, links.webSearchPath, encoded);
     const ServiceAddress translate =
         serviceAddress(links.translatorBase, links.translatorPath, encoded);

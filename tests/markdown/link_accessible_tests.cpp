@@ -16,8 +16,9 @@ namespace {
 
 // A shown view, as a screen reader finds it.
 struct Shown {
-    explicit Shown(const QString& text) {
+    explicit Shown(const QString& text, AssetReader* assets = nullptr) {
         view = std::make_unique<MarkdownView>(scheduler, clipboard);
+        view->setAssetReader(assets);
         view->setObjectName(QStringLiteral("pane"));
         view->resize(500, 200);
         view->setMarkdown(text, StyleSheet::subject(20));
@@ -72,6 +73,8 @@ class LinkAccessibleTests final : public QObject {
 
 private slots:
     void everyLink_isAChildNamedByItsTextAndDescribedByItsTarget();
+    void pictureLink_isNamedByItsAltTextElseItsTarget_data();
+    void pictureLink_isNamedByItsAltTextElseItsTarget();
     void linkPlaces_areOnTheScreenAndFollowScrolling();
     void press_runsTheLinkAsATapDoes_fromTheEventLoop();
     void press_survivesAHandlerThatReplacesTheText();
@@ -104,6 +107,34 @@ void LinkAccessibleTests::everyLink_isAChildNamedByItsTextAndDescribedByItsTarge
     QVERIFY(text->childCount() > 3);
     QVERIFY(text->child(0) && text->child(0)->role() != QAccessible::Link);
     QVERIFY(!text->child(text->childCount()));
+}
+
+void LinkAccessibleTests::pictureLink_isNamedByItsAltTextElseItsTarget_data() {
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("alt text") << "[![A red bus](assets/bus.png)](bus.md)"
+                              << "A red bus";
+    QTest::newRow("alt text with emphasis") << "[![the *red*\nbus](assets/bus.png#40x20)](bus.md)"
+                                            << "the red bus";
+    QTest::newRow("no alt text") << "[![](assets/bus.png)](a5.mp3)"
+                                 << "a5.mp3";
+    QTest::newRow("two pictures") << "[![one](assets/bus.png)![two](assets/bus.png)](t.md)"
+                                  << "one two";
+    QTest::newRow("picture and words") << "[![A bus](assets/bus.png) to town](t.md)"
+                                       << "A bus to town";
+}
+
+void LinkAccessibleTests::pictureLink_isNamedByItsAltTextElseItsTarget() {
+    QFETCH(QString, markdown);
+    QFETCH(QString, name);
+    test::FakeAssetReader assets;
+    assets.setBytes(QStringLiteral("assets/bus.png"), test::pngOf({40, 20}, Qt::red));
+    Shown s(QStringLiteral("1} ") + markdown + QStringLiteral(" here.\n"), &assets);
+    QVERIFY(s.ready);
+    const QList<QAccessibleInterface*> links = s.links();
+    QCOMPARE(links.size(), 1);
+    QCOMPARE(links.front()->text(QAccessible::Name), name);
+    QVERIFY(!links.front()->text(QAccessible::Description).isEmpty());
 }
 
 void LinkAccessibleTests::linkPlaces_areOnTheScreenAndFollowScrolling() {

@@ -115,7 +115,8 @@ void LinkFocusTests::documentLinks_eachLinkOnceInReadingOrder() {
     }
     QCOMPARE(targets,
              (QStringList{"big%20town.md", "a3.mp3", "https://example.org/x", "t.md", "t.md"}));
-    QCOMPARE(texts, (QStringList{"big bold town", "tap", "https://example.org/x", "same", "same"}));
+    QCOMPARE(texts,
+             (QStringList{"big bold town", "p tap", "https://example.org/x", "same", "same"}));
     // The picture is part of its link.
     QCOMPARE(built.document->characterAt(links[1].first), QChar::ObjectReplacementCharacter);
 }

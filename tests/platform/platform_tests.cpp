@@ -2,6 +2,7 @@
 #include "manual_scheduler.h"
 #include "platform/debug_log.h"
 #include "platform/file_asset_reader.h"
+#include "platform/outside_link.h"
 #include "platform/picture_decoding.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_scheduler.h"
@@ -180,6 +181,42 @@ private slots:
         QCOMPARE(log.lines.size(), opened ? 0 : 1);
         for (const char* scheme : {"https", "http", "mailto", "file", "javascript"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    void outsideLink_opensWhatParses_logsTheRestWithItsFailure_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("logged"); // how the debug line starts
+        const QString link = QStringLiteral("Error opening link: ");
+        const QString video = QStringLiteral("Error opening YouTube link: ");
+        QTest::newRow("web address kept as written")
+            << "https://example.org/a%20b?q=1#top" << link << "https://example.org/a%20b?q=1#top"
+            << "";
+        QTest::newRow("relative target handed on") << "subject3" << link << "subject3"
+                                                   << "";
+        QTest::newRow("bad escape") << "https://example.org/a%zz" << link << "" << link;
+        QTest::newRow("space in the host, its own failure")
+            << "http://exa mple.org/" << video << "" << video;
+    }
+    void outsideLink_opensWhatParses_logsTheRestWithItsFailure() {
+        QFETCH(QString, target);
+        QFETCH(QString, failure);
+        QFETCH(QString, opened);
+        QFETCH(QString, logged);
+        test::RecordingUrlLauncher urls;
+        test::RecordingLog log;
+        openOutsideLink(target, urls, log, failure);
+        QStringList openedNow;
+        for (const QUrl& url : urls.opened)
+            openedNow << url.toString(QUrl::FullyEncoded);
+        QCOMPARE(openedNow, opened.isEmpty() ? QStringList() : QStringList{opened});
+        QCOMPARE(log.lines.size(), logged.isEmpty() ? 0 : 1);
+        // The failure, then the parser's own reason (its words are Qt's).
+        if (!logged.isEmpty())
+            QVERIFY2(log.lines.front().startsWith(logged) &&
+                         log.lines.front().contains(QStringLiteral("Invalid")),
+                     qPrintable(log.lines.front()));
     }
 
     void debugLine_isCutAt2000CharactersEndingInAnEllipsis_data() {

@@ -61,6 +61,8 @@ void DocumentSearchTest::findInMarkdown_reportsLabels_data() {
                                                         << "23" << QStringList{" 1`23`}"};
     QTest::newRow("subscript label") << "4\u2082} water"
                                      << "water" << QStringList{" 4\u2082}"};
+    QTest::newRow("label with several subscripts") << "3\u2081\u2082} water\n\n3\u2081} fire"
+                                                   << "water" << QStringList{" 3\u2081\u2082}"};
     QTest::newRow("label after a letter") << "Ab7} water"
                                           << "water" << QStringList{" 7}"};
     QTest::newRow("no label without digits") << "}} water"

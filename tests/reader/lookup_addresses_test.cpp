@@ -1,8 +1,8 @@
 #include "reader/lookup_addresses.h"
 #include "reader/plain_text.h"
-#include "reader/uri_component.h"
 #include "shell/settings.h"
 #include "test_main.h"
+#include "text/percent_encoding.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -56,7 +56,7 @@ private slots:
         QFETCH(QByteArray, encoded);
         const QString converted = convertToPlainText(copied);
         QCOMPARE(converted, plain);
-        QCOMPARE(encodeUriComponent(converted), encoded);
+        QCOMPARE(text::encodeUriComponent(converted), encoded);
 
         const LookupAddresses a = lookupAddresses(converted, LinkSettings{});
         QVERIFY(a.search.isValid());
@@ -66,14 +66,14 @@ private slots:
     }
 
     void uriComponent_keepsEveryUnreservedCharacter_encodesAllOtherBytes() {
-        QCOMPARE(encodeUriComponent(u"-_.!~*'()"), QByteArray("-_.!~*'()"));
+        QCOMPARE(text::encodeUriComponent(u"-_.!~*'()"), QByteArray("-_.!~*'()"));
         QByteArray all;
         for (int b = 1; b < 0x80; ++b)
             all += char(b);
-        const QByteArray encoded = encodeUriComponent(QString::fromLatin1(all));
+        const QByteArray encoded = text::encodeUriComponent(QString::fromLatin1(all));
         QCOMPARE(QByteArray::fromPercentEncoding(encoded), all);
         QCOMPARE(encoded.count('%'), 127 - 26 - 26 - 10 - 9);
-        QCOMPARE(encodeUriComponent(u"\u007F"), QByteArray("%7F"));
+        QCOMPARE(text::encodeUriComponent(u"\u007F"), QByteArray("%7F"));
     }
 
     void longText_isCutAfterWholeCharactersSoTheAddressFits_data() {
@@ -88,6 +88,17 @@ private slots:
         QTest::newRow("a mebibyte") << QString(1 << 20, QLatin1Char('a')) << 131041;
         // Six bytes a character: 21840 of them take 131040, the next one would pass.
         QTest::newRow("two-byte characters") << QString(100000, QChar(0xE9)) << 21840;
+        // UTF-8 sequences whose last bytes lie in 0xB0-0xBF ("%B…"), after two letters so
+        // that a cut after any escape but the last of a character would fit: 21839 whole
+        // ones take 131034 bytes, and the five left hold no more.
+        QTest::newRow("continuation bytes from 0xB0: u-umlaut")
+            << QStringLiteral("aa") + QString(100000, QChar(0xFC)) << 2 + 21839;
+        QTest::newRow("continuation bytes from 0xB0: mixed")
+            << QStringLiteral("aa") + QStringLiteral("\u00F4\u00DF\u00BF\u0131").repeated(25000)
+            << 2 + 21839;
+        // Nine bytes a character, the last "%BC": 14559 of them, then eight bytes are left.
+        QTest::newRow("continuation bytes from 0xB0: three-byte")
+            << QStringLiteral("aa") + QString(50000, QChar(0x30FC)) << 2 + 14559;
         // Three bytes each after two letters: 43679 escapes leave two bytes, too few for
         // one more, which is not cut in two.
         QTest::newRow("escapes") << QStringLiteral("aa") + QString(100000, QLatin1Char('&'))
@@ -130,10 +141,10 @@ private slots:
             QVERIFY(!carried.back().isHighSurrogate());
             // The next character would not have fitted.
             const qsizetype nextUnits = plain.at(carried.size()).isHighSurrogate() ? 2 : 1;
-            QVERIFY(
-                address.size() +
-                    encodeUriComponent(QStringView(plain).mid(carried.size(), nextUnits)).size() >
-                kMaxLookupAddressBytes);
+            QVERIFY(address.size() +
+                        text::encodeUriComponent(QStringView(plain).mid(carried.size(), nextUnits))
+                            .size() >
+                    kMaxLookupAddressBytes);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "library_check.h"
 #include "mp3_probe.h"
 #include "number_words.h"
+#include "platform/mp3_decoder.h"
 #include "test_main.h"
 #include "utf8_check.h"
 #include "word_forms.h"
@@ -290,14 +291,31 @@ private slots:
         QCOMPARE(typed.join(u'|'), forms);
     }
 
-    void mp3Probe_acceptsOnlyDecodableAudio() {
+    void mp3Probe_acceptsWhatThePlayerDecodes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
         QFile clip(fixture(QStringLiteral("check-clean/clip.mp3")));
         QVERIFY(clip.open(QIODevice::ReadOnly));
         const QByteArray good = clip.readAll();
-        QCOMPARE(mp3DecodeFault(good), QString());
-        QVERIFY(!mp3DecodeFault(QByteArray()).isEmpty());
-        QVERIFY(!mp3DecodeFault(QByteArray("ID3 but then only words, no audio at all")).isEmpty());
-        QVERIFY(!mp3DecodeFault(QByteArray(4096, '\0')).isEmpty());
+        QTest::newRow("a clip") << good << true;
+        QTest::newRow("a clip cut short") << good.left(good.size() * 2 / 3) << true;
+        QTest::newRow("a clip after junk") << QByteArray(3000, 'x') + good << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("words") << QByteArray("ID3 but then only words, no audio at all") << false;
+        QTest::newRow("zeros") << QByteArray(4096, '\0') << false;
+        QTest::newRow("the first bytes of a frame") << good.left(3) << false;
+    }
+
+    void mp3Probe_acceptsWhatThePlayerDecodes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        const QString fault = mp3DecodeFault(bytes);
+        QCOMPARE(fault.isEmpty(), accepted);
+        QString played;
+        lumio::Mp3Decoder::decodeAll(bytes, nullptr, nullptr, &played);
+        QCOMPARE(played.isEmpty(), accepted);
+        if (!bytes.isEmpty())
+            QCOMPARE(fault, played); // the player's own words
     }
 
     void exitStatus_followsErrorsAndTheStrictOption_data() {

@@ -2,6 +2,7 @@
 
 #include "answer_entries.h"
 #include "reader/document_search.h"
+#include "text/paragraph_label.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -47,16 +48,11 @@ struct Word {
     QString path;
 };
 
-const QRegularExpression& labelPattern() {
-    static const QRegularExpression label(QStringLiteral("[0-9]+[\\x{2080}-\\x{2089}]*}"));
-    return label;
-}
-
 // The lines a learner's typing can be found in: from the first paragraph label on, as the
 // search skips what comes before it.
 qsizetype firstFindableLine(const QStringList& lines) {
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines.at(i).contains(labelPattern()))
+        if (lines.at(i).contains(text::paragraphLabelPattern()))
             return i;
     return lines.size();
 }

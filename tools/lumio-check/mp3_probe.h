@@ -5,8 +5,8 @@
 
 namespace lumio::check {
 
-// Decodes `bytes` as MPEG audio from start to end. Empty when they decode to sound;
-// otherwise why they do not (the decoder's own words where it has any).
+// Decodes `bytes` from start to end with the decoder the program plays clips with. Empty
+// when it accepts them; otherwise why not, in the decoder's own words.
 QString mp3DecodeFault(const QByteArray& bytes);
 
 } // namespace lumio::check

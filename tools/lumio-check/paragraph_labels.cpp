@@ -1,6 +1,7 @@
 #include "paragraph_labels.h"
 
 #include "markdown/markdown_parser.h"
+#include "text/paragraph_label.h"
 
 #include <QRegularExpression>
 #include <optional>
@@ -8,11 +9,6 @@
 
 namespace lumio::check {
 namespace {
-
-const QRegularExpression& labelPattern() {
-    static const QRegularExpression pattern(QStringLiteral("\\d+[\\x{2080}-\\x{2089}]*}"));
-    return pattern;
-}
 
 // Enough of a paragraph's opening text to see whether a label starts it.
 constexpr qsizetype kOpeningLength = 40;
@@ -70,7 +66,7 @@ private:
 
 bool opensWithLabel(const QString& opening) {
     const QString text = opening.trimmed();
-    const auto match = labelPattern().match(text);
+    const auto match = text::paragraphLabelPattern().match(text);
     return match.hasMatch() && match.capturedStart() == 0;
 }
 
@@ -79,7 +75,7 @@ QString labelBefore(const QString& markdown, int line) {
     QString label;
     int current = 1;
     qsizetype counted = 0;
-    auto it = labelPattern().globalMatch(markdown);
+    auto it = text::paragraphLabelPattern().globalMatch(markdown);
     while (it.hasNext()) {
         const auto match = it.next();
         current += static_cast<int>(
