@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <future>
+#include <system_error>
 
 namespace lumio {
 
@@ -48,8 +49,14 @@ bool Application::start(ScreenTable& screens, AudioBackendFactory audio,
     // Reading every text and filling the font database are the slowest steps before the
     // window, and independent: they run side by side. Nothing else touches the repository
     // or the reader until the reading is done.
-    auto preloading =
-        std::async(std::launch::async, [this] { return content_.preloadAllContent(*assets_); });
+    const auto readTexts = [this] { return content_.preloadAllContent(*assets_); };
+    std::future<Read<bool>> preloading;
+    try {
+        preloading = std::async(std::launch::async, readTexts);
+    } catch (const std::system_error&) {
+        // No thread to spare: the reading runs after the fonts, on this thread.
+        preloading = std::async(std::launch::deferred, readTexts);
+    }
     applyTheme(*app_, assetDir_, log_);
     const Read<bool> preload = preloading.get();
     if (!preload.ok()) {
