@@ -12,13 +12,43 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <system_error>
 
 namespace lumio {
 
+namespace {
+
+QtMessageHandler messagesBeforeToolkit = nullptr;
+
+// While the toolkit opens its display, its one fatal message is that it could open none
+// (a DISPLAY whose server has gone, a Wayland socket that does not answer): said plainly,
+// and an exit rather than an abort with a core dump and advice to reinstall.
+void toolkitStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        if (messagesBeforeToolkit)
+            messagesBeforeToolkit(type, context, text);
+        return;
+    }
+    std::fprintf(stderr,
+                 "lumio: the display could not be opened (DISPLAY=%s, WAYLAND_DISPLAY=%s)\n",
+                 qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+    std::_Exit(1);
+}
+
+std::unique_ptr<QApplication> startToolkit(int& argc, char** argv) {
+    messagesBeforeToolkit = qInstallMessageHandler(toolkitStarting);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(messagesBeforeToolkit);
+    return app;
+}
+
+} // namespace
+
 Application::Application(int& argc, char** argv)
-    : app_(std::make_unique<QApplication>(argc, argv)) {
+    : app_(startToolkit(argc, argv)) {
     QCoreApplication::setApplicationName(QStringLiteral("lumio"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lumio.Lumio"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

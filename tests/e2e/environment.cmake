@@ -1,5 +1,5 @@
 # A machine short of a display, descriptors, memory or a text font.
-set(hostile_cases no_display descriptors_hard descriptors_soft no_font)
+set(hostile_cases no_display dead_display descriptors_hard descriptors_soft no_font)
 # AddressSanitizer maps terabytes of shadow memory and cannot start under any limit on the
 # address space, so the small address space is a case of the uninstrumented builds.
 if(NOT LUMIO_SANITIZE)

@@ -3,7 +3,7 @@
 # descriptors, a small address space, no text font. Lumio never hangs and never aborts: it
 # starts and opens a subject, or exits 1 with one plain line that says what is missing.
 # Usage: hostile_environment.sh LUMIO ASSETS, with E2E_HOSTILE_CASE one of no_display,
-# descriptors_hard, descriptors_soft, little_memory, no_font.
+# dead_display, descriptors_hard, descriptors_soft, little_memory, no_font.
 source "$(dirname "$0")/lib.sh"
 
 case_name=${E2E_HOSTILE_CASE:-}
@@ -45,6 +45,19 @@ no_display)
     E2E_PID=$!
     E2E_PIDS+=("$E2E_PID")
     refused_with '^lumio: no display was found'
+    ;;
+dead_display)
+    # DISPLAY names a display whose server is not there (any more).
+    e2e_init 78 "$1" "$2"
+    e2e_layout
+    kill "${E2E_PIDS[0]}"
+    wait "${E2E_PIDS[0]}" 2>/dev/null
+    e2e_start
+    e2e_wait_exit 30
+    [ "$E2E_STATUS" = 1 ] || e2e_fail "exit status $E2E_STATUS, not 1"
+    [ "$(tail -n1 "$E2E_STDERR")" = "lumio: the display could not be opened (DISPLAY=$DISPLAY, WAYLAND_DISPLAY=)" ] ||
+        e2e_fail "the last line does not say that the display could not be opened"
+    ! grep -q Reinstalling "$E2E_STDERR" || e2e_fail "the toolkit's advice to reinstall was printed"
     ;;
 descriptors_hard)
     e2e_init 74 "$1" "$2"
