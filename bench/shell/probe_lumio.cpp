@@ -13,6 +13,7 @@ public:
     QString pause() override { return {}; }
     QString resume() override { return {}; }
     QString stop() override { return {}; }
+    bool lost() const override { return false; }
     void setFinishedHandler(std::function<void()>) override {}
 };
 

@@ -22,6 +22,8 @@ void applyTheme(QApplication& app, const QString& assetDir, DebugLog& log) {
     const QString font = emojiFontFile(assetDir);
     if (!theme::registerEmojiFont(font))
         log.write(QStringLiteral("Error loading emoji font: ") + font);
+    if (!theme::hasTextFont())
+        log.write(QStringLiteral("Error loading text font: no installed font has Latin letters"));
 }
 
 } // namespace lumio

@@ -12,12 +12,43 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
+#include <system_error>
 
 namespace lumio {
 
+namespace {
+
+QtMessageHandler messagesBeforeToolkit = nullptr;
+
+// While the toolkit opens its display, its one fatal message is that it could open none
+// (a DISPLAY whose server has gone, a Wayland socket that does not answer): said plainly,
+// and an exit rather than an abort with a core dump and advice to reinstall.
+void toolkitStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        if (messagesBeforeToolkit)
+            messagesBeforeToolkit(type, context, text);
+        return;
+    }
+    std::fprintf(stderr,
+                 "lumio: the display could not be opened (DISPLAY=%s, WAYLAND_DISPLAY=%s)\n",
+                 qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+    std::_Exit(1);
+}
+
+std::unique_ptr<QApplication> startToolkit(int& argc, char** argv) {
+    messagesBeforeToolkit = qInstallMessageHandler(toolkitStarting);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(messagesBeforeToolkit);
+    return app;
+}
+
+} // namespace
+
 Application::Application(int& argc, char** argv)
-    : app_(std::make_unique<QApplication>(argc, argv)) {
+    : app_(startToolkit(argc, argv)) {
     QCoreApplication::setApplicationName(QStringLiteral("lumio"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lumio.Lumio"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -48,8 +79,14 @@ bool Application::start(ScreenTable& screens, AudioBackendFactory audio,
     // Reading every text and filling the font database are the slowest steps before the
     // window, and independent: they run side by side. Nothing else touches the repository
     // or the reader until the reading is done.
-    auto preloading =
-        std::async(std::launch::async, [this] { return content_.preloadAllContent(*assets_); });
+    const auto readTexts = [this] { return content_.preloadAllContent(*assets_); };
+    std::future<Read<bool>> preloading;
+    try {
+        preloading = std::async(std::launch::async, readTexts);
+    } catch (const std::system_error&) {
+        // No thread to spare: the reading runs after the fonts, on this thread.
+        preloading = std::async(std::launch::deferred, readTexts);
+    }
     applyTheme(*app_, assetDir_, log_);
     const Read<bool> preload = preloading.get();
     if (!preload.ok()) {

@@ -19,6 +19,10 @@ public:
     virtual QString pause() = 0;
     virtual QString resume() = 0;
     virtual QString stop() = 0;
+    // Whether the output went away under the clip last started (the sound server stopped or
+    // restarted): the clip is silent and has no position left, and only a start plays it
+    // again, on an output opened afresh.
+    virtual bool lost() const = 0;
     // Called each time a started clip has played to its end by itself.
     virtual void setFinishedHandler(std::function<void()> handler) = 0;
 };

@@ -2,10 +2,6 @@
 
 #include "platform/mp3_decoder.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QIODevice>
-#include <QMediaDevices>
 #include <QTimer>
 #include <algorithm>
 
@@ -48,25 +44,6 @@ void DecodedClip::decodeUpTo(qint64 end) {
         decoder.reset();
 }
 
-namespace {
-
-QString sinkErrorText(QAudio::Error error) {
-    switch (error) {
-    case QAudio::NoError:
-    case QAudio::UnderrunError: // a short gap, not a failure of the request
-        return {};
-    case QAudio::OpenError:
-        return QStringLiteral("the audio output could not be opened");
-    case QAudio::IOError:
-        return QStringLiteral("the audio output failed while writing");
-    case QAudio::FatalError:
-        return QStringLiteral("the audio output is not available");
-    }
-    return QStringLiteral("unknown audio output error");
-}
-
-} // namespace
-
 QtAudioBackend::QtAudioBackend()
     : context_(std::make_unique<QObject>())
     , feeder_(new QTimer(context_.get()))
@@ -80,7 +57,6 @@ QtAudioBackend::QtAudioBackend()
 
 QtAudioBackend::~QtAudioBackend() {
     halt();
-    releaseSink();
     context_.reset();
 }
 
@@ -95,34 +71,6 @@ std::shared_ptr<DecodedClip> QtAudioBackend::decoded(const QByteArray& clip, QSt
     if (entry)
         clips_.insert(clip, entry);
     return entry;
-}
-
-QString QtAudioBackend::openSink(const QAudioFormat& format) {
-    // A fresh sink for every start: Qt 6.4's PulseAudio sink, once stopped while
-    // suspended, stays silent when started again.
-    releaseSink();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return QStringLiteral("no audio output device");
-    sink_ = new QAudioSink(device, format);
-    sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-    sinkInput_ = sink_->start();
-    if (!sinkInput_) {
-        const QString error = sinkErrorText(sink_->error());
-        releaseSink();
-        return error.isEmpty() ? QStringLiteral("the audio output could not be opened") : error;
-    }
-    return {};
-}
-
-void QtAudioBackend::releaseSink() {
-    sinkInput_ = nullptr;
-    if (!sink_)
-        return;
-    sink_->stop();
-    // Deleting a PulseAudio sink runs pending events; the event loop does it later.
-    sink_->deleteLater();
-    sink_ = nullptr;
 }
 
 QString QtAudioBackend::start(const QByteArray& clip) {
@@ -141,43 +89,59 @@ QString QtAudioBackend::start(const QByteArray& clip) {
 
 QString QtAudioBackend::playFromStart(const std::shared_ptr<DecodedClip>& clip) {
     halt();
-    if (QString error = openSink(clip->format); !error.isEmpty())
+    lost_ = false;
+    // A fresh stream for every start; the connection under it is made again if it was lost.
+    if (QString error =
+            output_.open(clip->format.sampleRate(), clip->format.channelCount(), kBufferMs);
+        !error.isEmpty())
         return error;
     playing_ = clip;
     position_ = 0;
     playedBeforeMs_ = 0;
     playClock_.start();
     feed(); // the first sound leaves now
-    if (const QString failed = sinkErrorText(sink_->error()); !failed.isEmpty()) {
-        halt();
-        return failed;
-    }
+    if (!playing_)
+        return QStringLiteral("the audio output failed while writing");
     feeder_->start();
     return {};
 }
 
 void QtAudioBackend::feed() {
-    if (!sink_ || !sinkInput_ || !playing_)
+    if (!output_.isOpen() || !playing_)
         return;
-    const qint64 free = sink_->bytesFree();
+    if (output_.lost()) {
+        noticeLoss();
+        return;
+    }
+    const qint64 free = output_.bytesFree();
     if (free > 0) {
         playing_->decodeUpTo(position_ + free);
         const qint64 n = std::min(free, playing_->pcm.size() - position_);
         if (n > 0)
-            position_ +=
-                std::max<qint64>(0, sinkInput_->write(playing_->pcm.constData() + position_, n));
+            position_ += output_.write(playing_->pcm.constData() + position_, n);
     }
     if (playing_->complete() && position_ >= playing_->pcm.size()) {
         feeder_->stop();
+        output_.playAll();
         startTail();
     }
 }
 
+void QtAudioBackend::noticeLoss() {
+    // Silent for good: no end is reported, and the next start opens the output afresh.
+    halt();
+    lost_ = true;
+}
+
+bool QtAudioBackend::lost() const {
+    return lost_ || output_.lost();
+}
+
 void QtAudioBackend::startTail() {
-    // The sink may take data faster than it plays, so the clip's own length bounds the
-    // end as well as what the sink still holds.
+    // The stream may take data faster than it plays, so the clip's own length bounds the
+    // end as well as what the stream still holds.
     const QAudioFormat& format = playing_->format;
-    const qint64 bufferedMs = format.durationForBytes(sink_->bufferSize()) / 1000;
+    const qint64 bufferedMs = format.durationForBytes(output_.bufferBytes()) / 1000;
     const qint64 clipMs = format.durationForBytes(playing_->pcm.size()) / 1000;
     const qint64 leftMs = std::max(bufferedMs, clipMs - playedMs());
     tail_->start(static_cast<int>(leftMs) + 10);
@@ -186,31 +150,37 @@ void QtAudioBackend::startTail() {
 QString QtAudioBackend::pause() {
     if (!held_)
         return QStringLiteral("no clip is playing");
-    // A stopped or ended clip is silent already, and stays so.
-    if (!sink_ || !playing_)
+    // A stopped, ended or cut-off clip is silent already, and stays so.
+    if (!output_.isOpen() || !playing_ || paused_)
         return {};
-    if (sink_->state() == QAudio::SuspendedState)
+    if (output_.lost()) {
+        noticeLoss();
         return {};
+    }
     feeder_->stop();
     if (tail_->isActive()) {
         tailLeftMs_ = tail_->remainingTime();
         tail_->stop();
     }
-    sink_->suspend();
+    output_.suspend();
+    paused_ = true;
     playedBeforeMs_ = playedMs();
     playClock_.invalidate();
-    return sinkErrorText(sink_->error());
+    return {};
 }
 
 QString QtAudioBackend::resume() {
     if (!held_)
         return QStringLiteral("no clip is paused");
-    // A stopped or ended clip has no position left to go on from: it plays again.
-    if (!sink_ || !playing_)
+    if (output_.isOpen() && playing_ && output_.lost())
+        noticeLoss();
+    // A stopped, ended or cut-off clip has no position left to go on from: it plays again.
+    if (!output_.isOpen() || !playing_)
         return playFromStart(held_);
-    if (sink_->state() != QAudio::SuspendedState)
+    if (!paused_)
         return {};
-    sink_->resume();
+    output_.resume();
+    paused_ = false;
     playClock_.start();
     if (tailLeftMs_ >= 0) {
         tail_->start(tailLeftMs_);
@@ -218,7 +188,7 @@ QString QtAudioBackend::resume() {
     } else {
         feeder_->start();
     }
-    return sinkErrorText(sink_->error());
+    return {};
 }
 
 QString QtAudioBackend::stop() {
@@ -236,7 +206,8 @@ void QtAudioBackend::halt() {
     playedBeforeMs_ = 0;
     playing_.reset();
     position_ = 0;
-    releaseSink();
+    paused_ = false;
+    output_.close();
 }
 
 qint64 QtAudioBackend::playedMs() const {
@@ -244,6 +215,11 @@ qint64 QtAudioBackend::playedMs() const {
 }
 
 void QtAudioBackend::finish() {
+    // A server that went away while the tail played has cut the clip off: no end.
+    if (output_.lost()) {
+        noticeLoss();
+        return;
+    }
     halt();
     if (finished_)
         finished_();

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "platform/audio_backend.h"
+#include "platform/pulse_output.h"
 
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QPointer>
 #include <memory>
 
-class QAudioSink;
-class QIODevice;
 class QObject;
 class QTimer;
 
@@ -19,12 +17,13 @@ namespace lumio {
 struct DecodedClip;
 
 // The real sound output: a clip's MP3 bytes are decoded to PCM while its first start
-// plays them, the PCM is kept for later starts, and a QAudioSink plays it. The sink is
-// fed by this backend (push mode), so the first sound leaves at once rather than at the
-// sink's next poll. Pause and resume suspend and resume the sink; the natural end is
-// reported once everything was handed over and has had the time to play. The clip last
-// started stays held after a stop or its end: a resume then plays it again from its
-// beginning, and a pause is accepted and leaves it silent.
+// plays them, the PCM is kept for later starts, and a stream on the sound server plays it.
+// The stream is fed by this backend, so the first sound leaves at once. Pause and resume
+// hold and release the stream; the natural end is reported once everything was handed
+// over and has had the time to play. The clip last started stays held after a stop or its
+// end: a resume then plays it again from its beginning, and a pause is accepted and leaves
+// it silent. An output lost under a clip (the server stopped) silences it without an end
+// report, and every start opens the output afresh when it was lost.
 class QtAudioBackend final : public AudioBackend {
 public:
     QtAudioBackend();
@@ -36,18 +35,18 @@ public:
     QString pause() override;
     QString resume() override;
     QString stop() override;
+    bool lost() const override;
     void setFinishedHandler(std::function<void()> handler) override;
 
-    // How much sound the sink is asked to hold ahead; it bounds the delay to sound.
+    // How much sound the stream is asked to hold ahead; it bounds the delay to sound.
     static constexpr int kBufferMs = 30;
-    // How often the sink is topped up: well inside the buffer.
+    // How often the stream is topped up: well inside the buffer.
     static constexpr int kFeedMs = 5;
 
 private:
     std::shared_ptr<DecodedClip> decoded(const QByteArray& clip, QString* error);
     QString playFromStart(const std::shared_ptr<DecodedClip>& clip);
-    QString openSink(const QAudioFormat& format);
-    void releaseSink();
+    void noticeLoss();
     void feed();
     void startTail();
     void finish();
@@ -55,14 +54,15 @@ private:
     qint64 playedMs() const;
 
     std::unique_ptr<QObject> context_; // owns the timers, receives their signals
-    QPointer<QAudioSink> sink_;
-    QIODevice* sinkInput_ = nullptr; // the sink's own device, valid while it is started
+    PulseOutput output_;
+    bool paused_ = false;
+    bool lost_ = false; // the output went away under the clip last started
     QTimer* feeder_ = nullptr;
     QTimer* tail_ = nullptr;               // runs once the whole clip was handed over
     int tailLeftMs_ = -1;                  // time the tail had left when it was paused
     std::shared_ptr<DecodedClip> held_;    // the clip last started, until another start
     std::shared_ptr<DecodedClip> playing_; // held_ while it sounds or is paused
-    qint64 position_ = 0;                  // bytes of `playing_` handed to the sink
+    qint64 position_ = 0;                  // bytes of `playing_` handed to the output
     // Time the current clip has been playing, pauses left out.
     QElapsedTimer playClock_;
     qint64 playedBeforeMs_ = 0;

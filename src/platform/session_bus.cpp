@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 #ifdef LUMIO_SESSION_BUS
@@ -40,9 +41,14 @@ bool sessionBusIsAdvertised(const QByteArray& address, const QString& runtimeDir
 std::future<bool> connectSessionBusAhead() {
 #ifdef LUMIO_SESSION_BUS
     if (sessionBusIsAdvertised(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
-                               qEnvironmentVariable("XDG_RUNTIME_DIR")))
-        return std::async(std::launch::async,
-                          [] { return QDBusConnection::sessionBus().isConnected(); });
+                               qEnvironmentVariable("XDG_RUNTIME_DIR"))) {
+        try {
+            return std::async(std::launch::async,
+                              [] { return QDBusConnection::sessionBus().isConnected(); });
+        } catch (const std::system_error&) {
+            // No thread to spare (a tight limit on memory or threads): the same work, here.
+        }
+    }
     // libdbus forks here: while the start-up has no thread of its own allocating.
     return answered(QDBusConnection::sessionBus().isConnected());
 #else

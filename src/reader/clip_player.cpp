@@ -71,6 +71,12 @@ void ClipPlayer::playPreloadedAudio(const QString& clipPath) {
     const int taps = ++clipPlayState_[clipPath];
 
     if (currentClip_ == clipPath) {
+        // An output that could not be opened or went away holds nothing to pause or go on
+        // from: the tap plays the clip from its beginning on an output opened afresh.
+        if (outputFailed_ || (backend_ && backend_->lost())) {
+            startClip(clipPath);
+            return;
+        }
         if (taps % 2 == 1) {
             const QString error = backend_ ? backend_->resume() : QStringLiteral("no audio output");
             // A clip stopped by a tap on a missing one plays again from its beginning, and
@@ -104,7 +110,8 @@ void ClipPlayer::startClip(const QString& clipPath) {
     currentClip_ = clipPath;
     const QString error =
         backend_ ? backend_->start(clipCache_.value(clipPath)) : QStringLiteral("no audio output");
-    if (!error.isEmpty()) {
+    outputFailed_ = !error.isEmpty();
+    if (outputFailed_) {
         services_.log.write(QStringLiteral("Error playing audio: ") + error);
         return;
     }

@@ -67,6 +67,8 @@ private:
     QHash<QString, int> clipPlayState_;
     // The clip the backend is playing or holds paused; its natural end is reported for it.
     std::optional<QString> startedClip_;
+    // The last start was refused: the current clip is not held, so its next tap starts it.
+    bool outputFailed_ = false;
     bool preloading_ = false;
     bool disposed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/theme.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 
 namespace lumio::theme {
 namespace {
@@ -27,6 +28,13 @@ QFont textFont(int pixelSize) {
     QFont font;
     font.setPixelSize(pixelSize);
     return font;
+}
+
+bool hasTextFont() {
+    // The font the body text resolves to, not a fallback for single characters: a system
+    // whose only font is the emoji font resolves to it, and it has no letters.
+    const QRawFont font = QRawFont::fromFont(textFont(kBodyMedium), QFontDatabase::Latin);
+    return font.isValid() && font.supportsCharacter(QLatin1Char('a'));
 }
 
 bool registerEmojiFont(const QString& fontFile) {

@@ -27,6 +27,10 @@ QFont emojiFont(int pixelSize);
 // A font of the application's text family at a pixel size.
 QFont textFont(int pixelSize);
 
+// Whether a font with Latin letters draws the body text; false on a system with no text
+// font at all, where every text would show empty.
+bool hasTextFont();
+
 // Registers the emoji font file under the family "Twemoji" (whatever the file calls
 // itself) and remembers the file's own family for emojiFont. Call it on the GUI thread
 // before the first emoji font is made. False when the file cannot be loaded; emoji then

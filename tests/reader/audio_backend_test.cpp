@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMediaDevices>
+#include <QProcess>
 #include <QTest>
 
 using namespace lumio;
@@ -20,6 +21,29 @@ QByteArray fixture(const QString& name) {
 }
 
 QString pulseError;
+PulseDaemon* pulse = nullptr;
+
+// Whether the sound server plays a stream of this process right now (not held), as the
+// server itself tells.
+bool serverPlaysOurStream() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(5000))
+        return false;
+    const QString pid =
+        QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+    bool playing = false;
+    const QStringList lines = QString::fromLocal8Bit(pactl.readAllStandardOutput()).split('\n');
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("Sink Input")))
+            playing = false;
+        else if (line.trimmed() == QLatin1String("Corked: no"))
+            playing = true;
+        else if (playing && line.trimmed() == pid)
+            return true;
+    }
+    return false;
+}
 
 // How long a clip sounds, from its first loud 10 ms to its last, as the monitor hears it.
 int loudSpanMs(const QByteArray& mp3) {
@@ -202,13 +226,40 @@ private slots:
         QVERIFY2(againMs >= soundsMs - kHeardSlackMs,
                  qPrintable(QStringLiteral("%1 ms of %2 heard").arg(againMs).arg(soundsMs)));
     }
+
+    // Last: the server dies here, and Qt's own audio engine, which the monitor uses, does
+    // not find it again.
+    void serverKilledAndRestarted_lossIsNoticed_nextStartPlaysOnTheNewServer() {
+        QVERIFY2(pulseError.isEmpty(),
+                 qPrintable("no audio server could be started: " + pulseError));
+        const QByteArray clip = fixture("word.mp3");
+        QtAudioBackend backend;
+        int finished = 0;
+        backend.setFinishedHandler([&] { ++finished; });
+        QCOMPARE(backend.start(clip), QString());
+        QVERIFY(!backend.lost());
+        QTRY_VERIFY_WITH_TIMEOUT(serverPlaysOurStream(), 5000);
+
+        pulse->kill();
+        QTRY_VERIFY_WITH_TIMEOUT(backend.lost(), 5000);
+        // Neither the cut-off clip's end nor a resume on the dead output is reported.
+        QCOMPARE(finished, 0);
+        QCOMPARE(backend.start(clip), QStringLiteral("no audio output device"));
+
+        QVERIFY2(pulse->start(), qPrintable(pulse->error()));
+        QCOMPARE(backend.start(clip), QString());
+        QVERIFY(!backend.lost());
+        QTRY_VERIFY_WITH_TIMEOUT(serverPlaysOurStream(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 10000);
+    }
 };
 
 int main(int argc, char** argv) {
     // The server must exist before the application's audio engine looks for one.
-    PulseDaemon pulse;
-    if (!pulse.start())
-        pulseError = pulse.error();
+    PulseDaemon daemon;
+    pulse = &daemon;
+    if (!daemon.start())
+        pulseError = daemon.error();
     QGuiApplication app(argc, argv);
     AudioBackendTest test;
     return lumio::test::runTests(argc, argv, {&test});

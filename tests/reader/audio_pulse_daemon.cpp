@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -88,6 +89,16 @@ void PulseDaemon::waitForLowLatency(const QString& pacat) {
             return;
         QThread::msleep(50);
     }
+}
+
+void PulseDaemon::kill() {
+    for (QProcess* process : {&keepAwake_, &process_}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->kill(); // SIGKILL to this pid only
+        process->waitForFinished(3000);
+    }
+    QFile::remove(dir_.path() + QStringLiteral("/pulse/native"));
 }
 
 PulseDaemon::~PulseDaemon() {

@@ -18,6 +18,8 @@ public:
     // once. False with `error()` when no server could be started.
     bool start();
     const QString& error() const { return error_; }
+    // Kills the server at once, as a crash would; start() brings up a new one in its place.
+    void kill();
     // What the null sink plays, as an input that can be recorded.
     static QString monitorSource() { return QStringLiteral("heard"); }
 

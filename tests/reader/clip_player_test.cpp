@@ -291,6 +291,53 @@ private slots:
         QCOMPARE(f.player->currentClip(), std::optional<QString>(kA));
     }
 
+    // What came before the tap on A: the output refused A's start ("refused"), or went
+    // away while A played ("lostPlaying") or stood paused ("lostPaused").
+    void outputFailedOrLost_nextTapPlaysClipFromStartAfresh_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("tapsBefore");
+        QTest::newRow("start refused") << "refused" << 1;
+        QTest::newRow("start refused twice") << "refused" << 2;
+        QTest::newRow("lost while playing") << "lostPlaying" << 1;
+        QTest::newRow("lost while paused") << "lostPaused" << 2;
+        QTest::newRow("lost after a resume") << "lostPlaying" << 3;
+    }
+
+    void outputFailedOrLost_nextTapPlaysClipFromStartAfresh() {
+        QFETCH(QString, before);
+        QFETCH(int, tapsBefore);
+        Fixture f;
+        if (before == QLatin1String("refused"))
+            f.backend().failing.insert(QStringLiteral("start"));
+        for (int i = 0; i < tapsBefore; ++i)
+            f.player->playPreloadedAudio(kA);
+        if (before == QLatin1String("refused")) {
+            QCOMPARE(f.takeRequests(), QStringList(tapsBefore, QStringLiteral("start")));
+            QCOMPARE(f.takeLog(),
+                     QStringList(tapsBefore, QStringLiteral("Error playing audio: start failed")));
+            f.backend().failing.clear(); // the sound server has started meanwhile
+        } else {
+            f.backend().loseOutput();
+            f.takeRequests();
+            f.takeLog();
+        }
+        QCOMPARE(f.player->currentClip(), std::optional<QString>(kA));
+
+        f.player->playPreloadedAudio(kA);
+        QCOMPARE(f.takeRequests(), QStringList{QStringLiteral("start")});
+        QCOMPARE(f.takeLog(), QStringList{QStringLiteral("Audio playing: assets/a1.mp3")});
+        QCOMPARE(f.backend().heard(), clipBytes(kA));
+        QCOMPARE(f.player->tapCount(kA), 1);
+        // From here on the usual cycle: pause, then its end is reported for it.
+        f.player->playPreloadedAudio(kA);
+        QCOMPARE(f.takeLog(), QStringList{QStringLiteral("Audio paused: assets/a1.mp3")});
+        f.player->playPreloadedAudio(kA);
+        f.backend().finish();
+        QCOMPARE(f.takeLog(), QStringList({QStringLiteral("Audio resumed: assets/a1.mp3"),
+                                           QStringLiteral("Audio finished: assets/a1.mp3")}));
+        QVERIFY(!f.player->currentClip());
+    }
+
     void failingStop_endsTheTap_nothingStartedNorLogged() {
         Fixture f;
         f.player->playPreloadedAudio(kA);

@@ -69,6 +69,7 @@ QString FakeAudioBackend::start(const QByteArray& clip) {
     if (QString error = record(QStringLiteral("start")); !error.isEmpty())
         return error;
     started.push_back(clip);
+    lostOutput = false;
     holdsClip = true;
     loaded = clip;
     sound = Sound::Playing;
@@ -102,6 +103,11 @@ QString FakeAudioBackend::stop() {
         return error;
     sound = Sound::Silent;
     return {};
+}
+
+void FakeAudioBackend::loseOutput() {
+    sound = Sound::Silent;
+    lostOutput = true;
 }
 
 void FakeAudioBackend::finish() {

@@ -92,12 +92,16 @@ public:
     QString pause() override;
     QString resume() override;
     QString stop() override;
+    bool lost() const override { return lostOutput; }
     void setFinishedHandler(std::function<void()> handler) override {
         finished_ = std::move(handler);
     }
 
     // Reports the natural end of the current clip.
     void finish();
+    // The output goes away under the held clip, as when the sound server stops; the next
+    // start opens it afresh.
+    void loseOutput();
     // The clip heard right now; empty while silent or paused.
     QByteArray heard() const { return sound == Sound::Playing ? loaded : QByteArray(); }
 
@@ -109,6 +113,7 @@ public:
     QByteArray loaded;         // the clip held
     Sound sound = Sound::Silent;
     int beginnings = 0; // how often the held clip began to play at its beginning
+    bool lostOutput = false;
     ~FakeAudioBackend() override {
         if (destroyed)
             *destroyed = true;
