@@ -2,14 +2,26 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace lumio {
+namespace {
 
-Read<QString> QtClipboard::readText() {
+Read<QString> toolkitText() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return Read<QString>::failure(QStringLiteral("no clipboard"));
     return Read<QString>::success(clipboard->text(QClipboard::Clipboard));
+}
+
+} // namespace
+
+void QtClipboard::readText(QObject* context, ReadDone done) {
+    // Answered on a later turn, as every read is.
+    QTimer::singleShot(0, context, [done = std::move(done)] {
+        if (done)
+            done(toolkitText());
+    });
 }
 
 void QtClipboard::writeText(const QString& text, WriteDone done) {
