@@ -1,15 +1,63 @@
 #include "platform/qt_clipboard.h"
 
+#include "platform/background_reads.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+
+#ifdef LUMIO_X11_SELECTION
+#include "platform/x11_selection_source.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <X11/Xlib.h>
+#endif
 
 namespace lumio {
+namespace {
 
-Read<QString> QtClipboard::readText() {
+#ifdef LUMIO_X11_SELECTION
+// The display the toolkit connected to, so that both connections reach the same one.
+QByteArray toolkitDisplay() {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    return display ? QByteArray(DisplayString(display)) : QByteArray();
+}
+#endif
+
+Read<QString> toolkitText() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return Read<QString>::failure(QStringLiteral("no clipboard"));
     return Read<QString>::success(clipboard->text(QClipboard::Clipboard));
+}
+
+} // namespace
+
+QtClipboard::QtClipboard() = default;
+QtClipboard::~QtClipboard() = default;
+
+void QtClipboard::readText(QObject* context, ReadDone done) {
+    if (!decided_) {
+        decided_ = true;
+#ifdef LUMIO_X11_SELECTION
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            auto source = std::make_shared<X11SelectionSource>(toolkitDisplay());
+            reads_ = std::make_unique<BackgroundReads>([source] { return source->readText(); },
+                                                       [source] { source->interrupt(); });
+        }
+#endif
+    }
+    if (reads_) {
+        reads_->read(context, std::move(done));
+        return;
+    }
+    // Elsewhere the toolkit's own read, answered on a later turn as every read is.
+    QTimer::singleShot(0, context, [done = std::move(done)] {
+        if (done)
+            done(toolkitText());
+    });
 }
 
 void QtClipboard::writeText(const QString& text, WriteDone done) {

@@ -18,9 +18,17 @@ ClipboardWatch::~ClipboardWatch() {
 }
 
 void ClipboardWatch::start() {
-    if (stopped_ || timer_ != 0)
+    if (stopped_ || timer_ != 0 || started_)
         return;
-    const Read<QString> read = services_.clipboard.readText();
+    started_ = true;
+    services_.clipboard.readText(&reads_,
+                                 [this](const Read<QString>& read) { firstReading(read); });
+}
+
+void ClipboardWatch::firstReading(const Read<QString>& read) {
+    // A screen closed before its first reading came back starts no poll.
+    if (stopped_)
+        return;
     if (read.ok())
         lastClipboardText_ = plainFormOf(*read.value);
     else
@@ -38,7 +46,13 @@ void ClipboardWatch::stop() {
 void ClipboardWatch::check() {
     if (stopped_ || !services_.navigator.isMounted(screen_))
         return;
-    const Read<QString> read = services_.clipboard.readText();
+    // The tick asks and returns: a reading still out does not hold up the next tick.
+    services_.clipboard.readText(&reads_, [this](const Read<QString>& read) { checked(read); });
+}
+
+void ClipboardWatch::checked(const Read<QString>& read) {
+    if (stopped_)
+        return;
     if (!read.ok()) {
         services_.log.write(QStringLiteral("Error checking clipboard: ") + read.error);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/read.h"
 #include "platform/scheduler.h"
 
 #include <QObject>
@@ -26,7 +27,7 @@ public:
     ClipboardWatch(Services& services, QObject* screen, NewText onNewText);
     ~ClipboardWatch();
 
-    // The first reading, then the one-second poll.
+    // The first reading, then, once it is in, the one-second poll.
     void start();
     // Cancels the poll; nothing more is read or handed on.
     void stop();
@@ -36,14 +37,19 @@ public:
     bool isRunning() const { return timer_ != 0; }
 
 private:
+    void firstReading(const Read<QString>& read);
     void check();
+    void checked(const Read<QString>& read);
     // The plain form of `raw`, converted again only when the raw text has changed.
     const QString& plainFormOf(const QString& raw);
 
     Services& services_;
     QObject* screen_;
     NewText onNewText_;
+    // The context of every read: an answer that comes after the watch is gone is dropped.
+    QObject reads_;
     TimerHandle timer_ = 0;
+    bool started_ = false;
     bool stopped_ = false;
     std::optional<QString> lastClipboardText_;
     std::optional<QString> lastRaw_;

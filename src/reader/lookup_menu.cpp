@@ -19,8 +19,13 @@ QMenu* showLookupMenu(QWidget* window, QPoint anchor, const LookupAddresses& add
                       UrlLauncher& urls, DebugLog& log) {
     if (!window)
         return nullptr;
+    const QString name = QStringLiteral("lookupMenu");
+    // A newer copy replaces the menu still open: one menu stacked on another per copy
+    // would each need an Escape, and copies in quick succession would pile them up.
+    for (QMenu* open : window->findChildren<QMenu*>(name, Qt::FindDirectChildrenOnly))
+        open->close();
     auto* menu = new QMenu(window);
-    menu->setObjectName(QStringLiteral("lookupMenu"));
+    menu->setObjectName(name);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAccessibleName(QStringLiteral("Look up the copied text"));
     // Large enough to read and hit at a glance; the menu appears unasked.

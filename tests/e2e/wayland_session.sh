@@ -6,8 +6,9 @@
 # scratch XDG_RUNTIME_DIR, so that runs never meet. Checks what a user sees: the window
 # with the desktop entry's app id and the title "Lumio", a click on the subject link opens
 # the subject screen, text copied with wl-copy opens the look-up menu, its "Search" hands
-# the exact address to the system opener (a stand-in xdg-open first on PATH), and after a
-# search the back arrow puts the statistics on the clipboard (read with wl-paste).
+# the exact address to the system opener (a stand-in xdg-open first on PATH), an owner that
+# never sends its text is asked once and left alone, and after a search the back arrow
+# puts the statistics on the clipboard (read with wl-paste).
 # Usage: wayland_session.sh LUMIO ASSETS TEST_SEAT_MODULE
 source "$(dirname "$0")/lib.sh"
 
@@ -117,6 +118,41 @@ expected="https://www.bing.com/search?q=deux%20mots"
 actual=$(head -n1 "$OPENED")
 [ "$actual" = "$expected" ] || e2e_fail "xdg-open got '$actual', expected '$expected'"
 e2e_until 10 changed_from "$menu" || e2e_fail "the menu stayed open after the choice"
+
+# An owner that never sends its text takes the clipboard (the test seat's offer): Lumio
+# asks it once, opens nothing, leaves it alone while the watch goes on looking, and reads
+# the next owner as ever.
+quiet=$(wl_shot quiet)
+seat_do silent-selection
+e2e_until 10 grep -q "test seat: asked for" "$weston_log" || e2e_fail "the silent owner was never asked"
+# Nothing opens while the watch looks (the compositor keeps a copy of the clipboard, and
+# the toolkit asks for two forms of text): SECONDS of looks, then how often it was asked.
+asked_after() {
+    for _ in $(seq $(($1 * 10))); do
+        ! changed_from "$quiet" || e2e_fail "something opened for an owner that sent nothing"
+        sleep 0.1
+    done
+    grep -c "test seat: asked for" "$weston_log"
+}
+first=$(asked_after 4)
+# Then it is left alone: three more looks of the watch ask it nothing.
+later=$(asked_after 3)
+[ "$later" = "$first" ] ||
+    e2e_fail "the silent owner was asked again and again ($first, then $later times)"
+# Lumio asks for its menu (the compositor may dismiss a popup that no recent input event
+# of the window stands behind, so the request is what counts here).
+popups() {
+    grep -c 'get_popup(' "$weston_log"
+}
+popups_before=$(popups)
+wl-copy --foreground 'trois mots' &
+E2E_PIDS+=($!)
+more_popups() {
+    [ "$(popups)" -gt "$popups_before" ]
+}
+e2e_until 10 more_popups || e2e_fail "no menu was asked for after the silent owner"
+e2e_until 10 grep -q "test seat: silent selection replaced" "$weston_log" ||
+    e2e_fail "the silent selection was never replaced"
 
 # A search, then the back arrow: the statistics reach the clipboard. On Wayland a client
 # may set the selection only for an input event the compositor gave it, here the click.

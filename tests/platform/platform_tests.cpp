@@ -153,7 +153,21 @@ private slots:
         QString error = QStringLiteral("not called");
         clipboard.writeText(QStringLiteral("héllo wörld"), [&](const QString& e) { error = e; });
         QCOMPARE(error, QString());
-        QCOMPARE(*clipboard.readText().value, QStringLiteral("héllo wörld"));
+        QObject context;
+        std::optional<Read<QString>> read;
+        clipboard.readText(&context, [&](const Read<QString>& r) { read = r; });
+        QVERIFY(!read); // answered on a later turn, never inside the call
+        QTRY_VERIFY_WITH_TIMEOUT(read.has_value(), 5000);
+        QCOMPARE(read->value, std::optional<QString>(QStringLiteral("héllo wörld")));
+        // A read whose asker is gone by the answer calls nobody.
+        bool called = false;
+        auto* doomed = new QObject;
+        clipboard.readText(doomed, [&](const Read<QString>&) { called = true; });
+        delete doomed;
+        clipboard.readText(&context, [&](const Read<QString>& r) { read = r; });
+        read.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(read.has_value(), 5000);
+        QVERIFY(!called);
     }
 
     void urlLauncher_handsOnlyAbsoluteWebAndMailAddresses_data() {

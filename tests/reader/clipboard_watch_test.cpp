@@ -14,15 +14,18 @@ namespace {
 // A subject screen mounted on the navigator with its watch; `opened` records the texts
 // it was asked to open the menu for.
 struct Fixture {
-    explicit Fixture(const QString& atOpening = {}, const QString& readError = {}) {
+    explicit Fixture(const QString& atOpening = {}, const QString& readError = {},
+                     bool slowOwner = false) {
         env.navigator.setRoot(&home);
         env.navigator.pushOverlay(&screen);
         env.clipboard.text = atOpening;
         env.clipboard.readError = readError;
+        env.clipboard.deferReads = slowOwner;
         watch = std::make_unique<ClipboardWatch>(env.services, &screen,
                                                  [this](const QString& t) { opened << t; });
         watch->start();
-        env.clipboard.readError.clear();
+        if (!slowOwner)
+            env.clipboard.readError.clear();
     }
     void copy(const QString& text) {
         env.clipboard.text = text;
@@ -116,6 +119,46 @@ private slots:
         g.copy(QStringLiteral("mot"));
         QVERIFY(g.opened.isEmpty());
         QCOMPARE(g.env.scheduler.pending(), 0);
+    }
+
+    void slowOwner_pollStartsAfterFirstAnswer_ticksDoNotWait_openOnce() {
+        Fixture f(QStringLiteral("before"), {}, true);
+        // The first reading is out: no poll yet, nothing seen yet.
+        QVERIFY(!f.watch->isRunning());
+        QVERIFY(!f.watch->lastClipboardText());
+        f.env.scheduler.advance(5 * kClipboardPollMs);
+        QCOMPARE(f.env.clipboard.readCount, 1);
+        f.env.clipboard.completeReads();
+        QVERIFY(f.watch->isRunning());
+        QCOMPARE(f.watch->lastClipboardText(), std::optional<QString>(QStringLiteral("before")));
+
+        // Three ticks while the owner is slow: each asks, none waits for the one before.
+        f.env.clipboard.text = QStringLiteral("mot");
+        f.env.scheduler.advance(3 * kClipboardPollMs);
+        QCOMPARE(f.env.clipboard.heldReads(), 3);
+        QVERIFY(f.opened.isEmpty());
+        // All three come back with the same new text: one menu.
+        f.env.clipboard.completeReads();
+        QCOMPARE(f.opened, QStringList{QStringLiteral("mot")});
+    }
+
+    void answerAfterClose_isDropped_data() {
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("screen closed before the first answer") << false;
+        QTest::newRow("watch gone before the first answer") << true;
+    }
+
+    void answerAfterClose_isDropped() {
+        QFETCH(bool, destroyed);
+        Fixture f(QStringLiteral("mot"), QStringLiteral("no owner"), true);
+        f.watch->stop();
+        if (destroyed)
+            f.watch.reset();
+        f.env.clipboard.completeReads();
+        // No poll started, nothing written, nothing opened.
+        QCOMPARE(f.env.scheduler.pending(), 0);
+        QVERIFY(f.env.log.lines.isEmpty());
+        QVERIFY(f.opened.isEmpty());
     }
 
     void unchangedRawText_isNotConvertedAgain() {

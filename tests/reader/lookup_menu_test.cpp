@@ -126,14 +126,31 @@ private slots:
         QVERIFY(urls.opened.empty());
     }
 
-    void severalMenus_mayStandAtOnce() {
+    void newMenu_replacesTheOpenOne_oneEscapeCloses_data() {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("five copies in a row") << 5;
+        QTest::newRow("copies as fast as a program makes them") << 300;
+    }
+
+    void newMenu_replacesTheOpenOne_oneEscapeCloses() {
+        QFETCH(int, copies);
         std::unique_ptr<QWidget> window(makeWindow());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         RecordingUrlLauncher urls;
-        QPointer<QMenu> first = showLookupMenu(window.get(), {10, 10}, addresses(), urls, log_);
-        QPointer<QMenu> second = showLookupMenu(window.get(), {400, 300}, addresses(), urls, log_);
-        QVERIFY(first && second);
-        QCOMPARE(window->findChildren<QMenu*>(QStringLiteral("lookupMenu")).size(), 2);
+        QPointer<QMenu> last;
+        for (int copy = 0; copy < copies; ++copy)
+            last = showLookupMenu(window.get(), {400, 300}, addresses(), urls, log_);
+        // What was replaced is gone, not only hidden: nothing piles up.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto menus = window->findChildren<QMenu*>(QStringLiteral("lookupMenu"));
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus.first(), last.data());
+        QVERIFY(last->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), last.data());
+        QTest::keyClick(last, Qt::Key_Escape);
+        QTRY_VERIFY(last.isNull());
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(urls.opened.empty());
     }
 
     void noWindow_opensNothing() {

@@ -1,6 +1,7 @@
 #include "controls/icon_button.h"
 #include "markdown/markdown_view.h"
 #include "reader/clip_player.h"
+#include "reader/clipboard_watch.h"
 #include "reader/column_offsets.h"
 #include "reader/document_search_dialog.h"
 #include "reader/reader_pane.h"
@@ -13,8 +14,10 @@
 #include "test_services.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -86,6 +89,7 @@ private slots:
     void clips_neverPreloadForAScreenClosedBeforeItsFirstFrame();
     void linkTap_goesToLinkDispatch();
     void redrawWithoutChange_reusesDocuments();
+    void copiesInARow_leaveOneMenu();
 
 private:
     SubjectScreen* open(int subject, QSize size = QSize(1000, 700));
@@ -541,6 +545,22 @@ void SubjectScreenTest::redrawWithoutChange_reusesDocuments() {
     QCOMPARE(screen->leftPane()->view()->relayoutCount(), layouts);
     screen->state()->searchMarkdown(QStringLiteral("apples"));
     QCOMPARE(screen->leftPane()->view()->rebuildCount(), builds + 1);
+}
+
+void SubjectScreenTest::copiesInARow_leaveOneMenu() {
+    QVERIFY(open(1));
+    const QStringList words{"one", "two", "three", "four", "five"};
+    for (const QString& word : words) {
+        t->clipboard.text = word;
+        t->scheduler.advance(kClipboardPollMs);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto menus = screen->window()->findChildren<QMenu*>(QStringLiteral("lookupMenu"));
+    QCOMPARE(menus.size(), 1);
+    // The menu shown is the last copy's: its search looks up "five".
+    menus.first()->findChild<QAction*>(QStringLiteral("lookupSearch"))->trigger();
+    QCOMPARE(t->urls.opened.size(), std::size_t(1));
+    QCOMPARE(t->urls.opened.front().toEncoded(), QByteArray("https://www.bing.com/search?q=five"));
 }
 
 int runSubjectScreenTests(int argc, char** argv) {

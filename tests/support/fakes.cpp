@@ -31,11 +31,29 @@ Read<QString> FakeAssetReader::readText(const QString& path) {
     return Read<QString>::success(QString::fromUtf8(*bytes.value));
 }
 
-Read<QString> FakeClipboard::readText() {
-    ++readCount;
+Read<QString> FakeClipboard::answer() const {
     if (!readError.isEmpty())
         return Read<QString>::failure(readError);
     return Read<QString>::success(text);
+}
+
+void FakeClipboard::readText(QObject* context, ReadDone done) {
+    ++readCount;
+    if (deferReads) {
+        heldReads_.emplace_back(context, std::move(done));
+        return;
+    }
+    if (done)
+        done(answer());
+}
+
+void FakeClipboard::completeReads() {
+    auto held = std::move(heldReads_);
+    heldReads_.clear();
+    for (auto& [context, done] : held) {
+        if (context && done)
+            done(answer());
+    }
 }
 
 void FakeClipboard::writeText(const QString& newText, WriteDone done) {

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <vector>
@@ -38,21 +39,28 @@ private:
 // The bytes of a PNG file of one colour, for an image asset.
 QByteArray pngOf(QSize size, QColor colour, QImage::Format format = QImage::Format_ARGB32);
 
-// A clipboard that is a string; reads and writes can be made to fail.
+// A clipboard that is a string; reads and writes can be made to fail. A read is answered
+// before readText returns unless reads are deferred.
 class FakeClipboard final : public Clipboard {
 public:
-    Read<QString> readText() override;
+    void readText(QObject* context, ReadDone done) override;
     void writeText(const QString& text, WriteDone done) override;
 
     QString text;
     QString readError;        // non-empty: reads fail with it
     QString writeError;       // non-empty: writes fail with it
+    bool deferReads = false;  // hold answers until completeReads(), as an owner slow to answer
     bool deferWrites = false; // hold completions until completeWrites()
+    // Answers every read held, with the text (or the error) of this moment.
+    void completeReads();
     void completeWrites();
+    int heldReads() const { return int(heldReads_.size()); }
     int readCount = 0;
     QStringList written;
 
 private:
+    Read<QString> answer() const;
+    std::vector<std::pair<QPointer<QObject>, ReadDone>> heldReads_;
     std::vector<std::pair<WriteDone, QString>> held_;
 };
 

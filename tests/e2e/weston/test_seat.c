@@ -8,6 +8,9 @@
  *   move X Y     pointer to output coordinates X, Y
  *   click X Y    move there, then press and release the left button
  *   key CODE...  press and release each key (Linux input codes: 28 Enter, 108 Down)
+ *   silent-selection
+ *                puts on the clipboard an offer of text whose owner never sends it, the
+ *                way a hung program does; logs "test seat: asked for MIME" for each request
  * Each command is done before the next line is read, in the compositor's own loop, so the
  * events reach clients exactly as a real device's would.
  */
@@ -41,6 +44,56 @@ struct test_seat {
     char line[512];
     size_t used;
 };
+
+/* The pipes a silent selection was asked to fill: held open, never written. */
+struct silent_source {
+    struct weston_data_source base;
+    int held[64];
+    int count;
+};
+
+static void silent_accept(struct weston_data_source* source, uint32_t serial, const char* mime) {
+    (void)source;
+    (void)serial;
+    (void)mime;
+}
+
+static void silent_send(struct weston_data_source* source, const char* mime, int32_t fd) {
+    struct silent_source* s = (struct silent_source*)source;
+    weston_log("test seat: asked for %s\n", mime);
+    if (s->count < (int)(sizeof s->held / sizeof s->held[0]))
+        s->held[s->count++] = fd;
+    else
+        close(fd);
+}
+
+static void silent_cancel(struct weston_data_source* source) {
+    struct silent_source* s = (struct silent_source*)source;
+    weston_log("test seat: silent selection replaced\n");
+    for (int i = 0; i < s->count; ++i)
+        close(s->held[i]);
+    s->count = 0;
+}
+
+static void set_silent_selection(struct test_seat* t) {
+    struct silent_source* s = calloc(1, sizeof *s);
+    if (s == NULL)
+        return;
+    wl_signal_init(&s->base.destroy_signal);
+    wl_array_init(&s->base.mime_types);
+    const char* types[] = {"text/plain;charset=utf-8", "text/plain"};
+    for (size_t i = 0; i < sizeof types / sizeof types[0]; ++i) {
+        char** entry = wl_array_add(&s->base.mime_types, sizeof *entry);
+        if (entry)
+            *entry = strdup(types[i]);
+    }
+    s->base.accept = silent_accept;
+    s->base.send = silent_send;
+    s->base.cancel = silent_cancel;
+    struct weston_compositor* compositor = t->seat.compositor;
+    weston_seat_set_selection(&t->seat, &s->base, wl_display_next_serial(compositor->wl_display));
+    weston_log("test seat: silent selection set\n");
+}
 
 static void move_to(struct test_seat* t, double x, double y) {
     struct timespec now;
@@ -78,6 +131,8 @@ static void run_command(struct test_seat* t, char* line) {
             press_key(t, (uint32_t)code);
             rest = end;
         }
+    } else if (strcmp(line, "silent-selection") == 0) {
+        set_silent_selection(t);
     } else if (line[0] != '\0') {
         weston_log("test seat: unknown command \"%s\"\n", line);
     }
