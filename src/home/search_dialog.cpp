@@ -81,6 +81,8 @@ ModalBarrier* makeHomeSearchDialog(MainAppState& state) {
     field->setToolTip(QObject::tr("Type a word and press Enter to search every subject text"));
     field->setMaxLength(text::kMaxTermLength);
     field->setText(state.searchField());
+    // The last term stands selected: typing replaces it, an arrow key keeps it to edit.
+    field->selectAll();
     row->addWidget(field);
     // The card's outer margin already keeps the shadow; it stands that far from the edges.
     barrier->setContent(card, Qt::AlignTop);

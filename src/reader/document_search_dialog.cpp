@@ -46,6 +46,8 @@ DocumentSearchDialog* DocumentSearchDialog::open(QWidget* host, Navigator& navig
     dialog->raise();
     dialog->activateWindow();
     dialog->field_->setFocus(Qt::PopupFocusReason);
+    // The last term stands selected: typing replaces it, an arrow key keeps it to edit.
+    dialog->field_->selectAll();
     return dialog;
 }
 
