@@ -1,5 +1,7 @@
 #include "controls/icon_button.h"
 
+#include "controls/focus_ring.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,6 +9,8 @@
 
 namespace lumio {
 namespace {
+
+constexpr qreal kSquareRingRadius = 6;
 
 // Each glyph is drawn in a 24 × 24 box, scaled to the button.
 void drawSearch(QPainter& p) {
@@ -119,7 +123,7 @@ void IconButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (highlight_.isValid()) {
-        if (hovered_ || isDown() || hasFocus()) {
+        if (hovered_ || isDown()) {
             QColor highlight = highlight_;
             if (isDown())
                 highlight.setAlphaF(std::min(1.0F, highlight.alphaF() * 1.5F));
@@ -127,11 +131,16 @@ void IconButton::paintEvent(QPaintEvent*) {
             p.setBrush(highlight);
             p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
         }
-    } else if (isDown() || hasFocus()) {
+    } else if (isDown()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, isDown() ? 30 : 20));
+        p.setBrush(QColor(0, 0, 0, 30));
         p.drawEllipse(rect());
     }
+    // The keyboard's place must be seen at a glance, not guessed from a faint tint. A
+    // button no larger than its icon gets a rounded square, which a round icon's own
+    // outline cannot be mistaken for.
+    if (hasFocus())
+        paintFocusRing(p, rect(), highlight_.isValid() ? -1 : kSquareRingRadius);
     p.translate((width() - size_) / 2.0, (height() - size_) / 2.0);
     p.scale(size_ / 24.0, size_ / 24.0);
     p.setBrush(currentColor());

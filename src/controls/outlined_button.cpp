@@ -1,5 +1,7 @@
 #include "controls/outlined_button.h"
 
+#include "controls/focus_ring.h"
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
@@ -82,6 +84,8 @@ void CustomOutlinedButton::paintEvent(QPaintEvent*) {
     p.setFont(style_.font);
     p.setPen(style_.foreground);
     p.drawText(rect().marginsRemoved(style_.padding), Qt::AlignCenter | Qt::TextSingleLine, text());
+    if (hasFocus())
+        paintFocusRing(p, rect(), style_.radius < 0 ? rect().height() / 2.0 : style_.radius);
 }
 
 } // namespace lumio

@@ -1,5 +1,6 @@
 #include "home/search_dialog.h"
 
+#include "controls/focus_ring.h"
 #include "controls/raised_card.h"
 #include "home/main_app_state.h"
 #include "shell/modal_barrier.h"
@@ -43,11 +44,11 @@ void HomeSearchField::paintEvent(QPaintEvent* event) {
         p.setFont(theme::emojiFont(theme::kHomeEmojiSize));
         p.drawText(rect().adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, hint_);
     }
-    // The field's underline: thicker and in the accent colour while focused.
+    // The field's underline: thicker and in the focus ring's colour while focused.
     const bool focused = hasFocus();
-    const int thickness = focused ? 2 : 1;
+    const int thickness = focused ? int(kFocusRingWidth) : 1;
     p.fillRect(QRect(0, height() - thickness, width(), thickness),
-               focused ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid));
+               focused ? kFocusRingColor : palette().color(QPalette::Mid));
 }
 
 void HomeSearchField::focusInEvent(QFocusEvent* event) {
@@ -81,6 +82,8 @@ ModalBarrier* makeHomeSearchDialog(MainAppState& state) {
     field->setToolTip(QObject::tr("Type a word and press Enter to search every subject text"));
     field->setMaxLength(text::kMaxTermLength);
     field->setText(state.searchField());
+    // The last term stands selected: typing replaces it, an arrow key keeps it to edit.
+    field->selectAll();
     row->addWidget(field);
     // The card's outer margin already keeps the shadow; it stands that far from the edges.
     barrier->setContent(card, Qt::AlignTop);

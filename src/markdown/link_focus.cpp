@@ -77,6 +77,15 @@ std::vector<QRectF> linkRects(const QTextDocument& doc, const DocumentLink& link
     return rects;
 }
 
+int scrollValueToShow(int value, int viewHeight, int top, int bottom, int context) {
+    const int margin = std::clamp((viewHeight - (bottom - top)) / 2, 0, std::max(context, 0));
+    if (top - margin < value || bottom - top > viewHeight)
+        return top - margin;
+    if (bottom + margin > value + viewHeight)
+        return bottom + margin - viewHeight;
+    return value;
+}
+
 void LinkFocus::reset(std::vector<DocumentLink> links) {
     links_ = std::move(links);
     clear();

@@ -24,6 +24,13 @@ std::vector<DocumentLink> documentLinks(const QTextDocument& doc);
 // The rectangles, in document coordinates, that `link` covers once laid out: one per line.
 std::vector<QRectF> linkRects(const QTextDocument& doc, const DocumentLink& link);
 
+// Where a view scrolled to `value` and `viewHeight` high scrolls to show the span from
+// `top` to `bottom` (in the same coordinates as `value`) that the keyboard moved to: with
+// `context` pixels of text kept beyond it on the side it came in by, as far as the view's
+// height allows, and not at all when it already stands that far inside. A span taller than
+// the view shows its top.
+int scrollValueToShow(int value, int viewHeight, int top, int bottom, int context);
+
 // Keyboard focus among the links of one document, as Tab and Shift+Tab move it. Before the
 // first link or after the last one no link has focus, and the keyboard leaves the document.
 class LinkFocus final {

@@ -13,6 +13,8 @@ namespace {
 
 // How far the focus frame reaches beyond a link's text, pen included, in logical pixels.
 constexpr double kFrameOutset = 2;
+// The lines of text kept in view beyond a link the keyboard scrolls to.
+constexpr double kContextLines = 3;
 
 QRectF unite(const std::vector<QRectF>& rects) {
     QRectF all;
@@ -94,18 +96,17 @@ void MarkdownView::linkFocusMoved() {
 }
 
 void MarkdownView::scrollToFocusedLink() {
-    const QRectF area = unite(linkRects(*built_.document, linkFocus_.current()));
+    const std::vector<QRectF> rects = linkRects(*built_.document, linkFocus_.current());
+    const QRectF area = unite(rects);
     if (area.isNull())
         return;
-    // Just enough to show the whole frame; a link taller than the view shows its top.
+    // The whole frame, with a few lines of the text around it so that the reader sees
+    // where the link stands, as a browser or an editor scrolls to what the keyboard reached.
     const int top = int(std::floor(area.top() - kFrameOutset)) + insets_.top();
     const int bottom = int(std::ceil(area.bottom() + kFrameOutset)) + insets_.top();
+    const int context = int(std::ceil(kContextLines * rects.front().height()));
     QScrollBar* bar = verticalScrollBar();
-    const int height = viewport()->height();
-    if (top < bar->value())
-        bar->setValue(top);
-    else if (bottom > bar->value() + height)
-        bar->setValue(std::min(top, bottom - height));
+    bar->setValue(scrollValueToShow(bar->value(), viewport()->height(), top, bottom, context));
 }
 
 void MarkdownView::paintLinkFocus(QPainter& painter) const {

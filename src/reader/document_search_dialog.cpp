@@ -1,5 +1,6 @@
 #include "reader/document_search_dialog.h"
 
+#include "controls/focus_ring.h"
 #include "shell/navigator.h"
 #include "shell/theme.h"
 #include "text/literal_pattern.h"
@@ -16,6 +17,8 @@ namespace lumio {
 namespace {
 
 const QString kHint = QStringLiteral("\U0001F9D0");
+// The corners of the style's field frame, which the focus ring follows.
+constexpr qreal kFieldRadius = 3;
 
 // A line edit whose hint is drawn in the emoji font while it is empty.
 class HintLineEdit final : public QLineEdit {
@@ -25,9 +28,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QLineEdit::paintEvent(event);
+        QPainter p(this);
+        if (hasFocus())
+            paintFocusRing(p, rect(), kFieldRadius);
         if (!text().isEmpty())
             return;
-        QPainter p(this);
         p.setFont(theme::emojiFont(theme::kScreenEmojiSize));
         const QRect area = rect().adjusted(6, 0, -6, 0);
         p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, kHint);
@@ -46,6 +51,8 @@ DocumentSearchDialog* DocumentSearchDialog::open(QWidget* host, Navigator& navig
     dialog->raise();
     dialog->activateWindow();
     dialog->field_->setFocus(Qt::PopupFocusReason);
+    // The last term stands selected: typing replaces it, an arrow key keeps it to edit.
+    dialog->field_->selectAll();
     return dialog;
 }
 

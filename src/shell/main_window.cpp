@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace lumio {
@@ -63,13 +64,55 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::fitToScreen() {
-    const QScreen* on = screen();
+    QScreen* on = screen();
     if (!on)
         return;
+    watchScreen(on);
+    fitted_ = true;
+    fittedFrame_ = frameMargins();
     const WindowGeometry fit =
-        windowGeometryFor(on->availableGeometry(), kDefaultSize, kMinimumSize);
+        windowGeometryFor(on->availableGeometry(), kDefaultSize, kMinimumSize, fittedFrame_);
     setMinimumSize(fit.minimum);
     setGeometry(fit.geometry);
+}
+
+void MainWindow::watchScreen(QScreen* screen) {
+    if (screen == watchedScreen_)
+        return;
+    disconnect(areaWatch_);
+    watchedScreen_ = screen;
+    // A screen made smaller (or a panel added) must not leave the window hanging off it.
+    areaWatch_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] {
+        if (windowState() == Qt::WindowNoState)
+            fitToScreen();
+    });
+}
+
+QMargins MainWindow::frameMargins() const {
+    const QWindow* handle = windowHandle();
+    return handle && handle->isVisible() ? handle->frameMargins() : QMargins();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    QWindow* handle = windowHandle();
+    if (!handle)
+        return;
+    // The frame is known only once the window manager has taken the window; its news
+    // comes as a move, a resize or an exposure of the window.
+    handle->removeEventFilter(this);
+    handle->installEventFilter(this);
+    connect(handle, &QWindow::screenChanged, this, &MainWindow::watchScreen, Qt::UniqueConnection);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && fitted_ && windowState() == Qt::WindowNoState) {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) &&
+            frameMargins() != fittedFrame_)
+            fitToScreen();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* MainWindow::screenHost() const {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QScreen;
 class QStackedWidget;
 
 namespace lumio {
@@ -50,7 +51,9 @@ public:
     ~MainWindow() override;
 
     // Opens at the designed size where the free area of the window's screen allows it,
-    // else as large as fits with the same proportions, centred on that screen.
+    // else as large as fits with the same proportions, centred on that screen, the window
+    // manager's frame included. Fits again by the same rule whenever that free area changes
+    // and once the window manager has told the frame's size.
     void fitToScreen();
     // Called for each route the navigator is asked to prepare.
     void setScreenPreparer(ScreenPreparer prepare) { prepareScreen_ = std::move(prepare); }
@@ -64,6 +67,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry {
@@ -77,6 +82,8 @@ private:
     void onPopped(QObject* entry);
     void placeNoticeBar();
     void showTopScreen();
+    void watchScreen(QScreen* screen);
+    QMargins frameMargins() const;
 
     Services& services_;
     ScreenMaker makeScreen_;
@@ -85,6 +92,10 @@ private:
     NoticeBar* noticeBar_ = nullptr;
     std::vector<Entry> screens_;
     std::vector<QPointer<QWidget>> overlays_;
+    QPointer<QScreen> watchedScreen_;
+    QMetaObject::Connection areaWatch_;
+    QMargins fittedFrame_;
+    bool fitted_ = false;
 };
 
 } // namespace lumio

@@ -21,12 +21,18 @@ QSize fittedSize(QSize preferred, QSize area) {
 
 } // namespace
 
-WindowGeometry windowGeometryFor(const QRect& available, QSize preferred, QSize minimum) {
-    const QSize area(std::max(available.width(), 1), std::max(available.height(), 1));
+WindowGeometry windowGeometryFor(const QRect& available, QSize preferred, QSize minimum,
+                                 const QMargins& frame) {
+    const int frameWidth = std::max(frame.left(), 0) + std::max(frame.right(), 0);
+    const int frameHeight = std::max(frame.top(), 0) + std::max(frame.bottom(), 0);
+    const QSize area(std::max(available.width() - frameWidth, 1),
+                     std::max(available.height() - frameHeight, 1));
     const QSize least = minimum.boundedTo(area);
     const QSize size = fittedSize(preferred, area).expandedTo(least);
-    const QPoint topLeft(available.x() + (area.width() - size.width()) / 2,
-                         available.y() + (area.height() - size.height()) / 2);
+    // The frame is centred; the client stands inside it.
+    const QPoint topLeft(
+        available.x() + (area.width() - size.width()) / 2 + std::max(frame.left(), 0),
+        available.y() + (area.height() - size.height()) / 2 + std::max(frame.top(), 0));
     return {QRect(topLeft, size), least};
 }
 

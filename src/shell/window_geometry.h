@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -12,7 +13,7 @@ inline constexpr QSize kMinimumWindowSize{800, 560};
 // Where the window opens and how small it may be made, on a screen whose free area
 // (what the desktop's bars and docks leave) is `available`.
 struct WindowGeometry {
-    QRect geometry;
+    QRect geometry; // the client area, inside the window manager's frame
     QSize minimum;
 
     bool operator==(const WindowGeometry&) const = default;
@@ -21,7 +22,9 @@ struct WindowGeometry {
 // The window's designed size where the area allows it, else the largest size of the same
 // proportions that fits, centred in the area. The minimum is the designed minimum or the
 // area, whichever is smaller on each side, so the window can always be made to fit; the
-// opening size never falls below it.
-WindowGeometry windowGeometryFor(const QRect& available, QSize preferred, QSize minimum);
+// opening size never falls below it. `frame` is what the window manager draws around the
+// client area (title bar, borders): the whole frame, not only the client, fits the area.
+WindowGeometry windowGeometryFor(const QRect& available, QSize preferred, QSize minimum,
+                                 const QMargins& frame = {});
 
 } // namespace lumio

@@ -4,9 +4,12 @@
 #include "test_main.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 
@@ -63,6 +66,10 @@ private slots:
     void enterOrSpace_pressesTheFocusedButton();
     void arrowKeys_stillScroll_whileAButtonHasFocus_data();
     void arrowKeys_stillScroll_whileAButtonHasFocus();
+    void pageKeys_scrollTheTextWithTheKeyboardByAPage_data();
+    void pageKeys_scrollTheTextWithTheKeyboardByAPage();
+    void searchField_keysEditTheLastTermOnEveryScreen_data();
+    void searchField_keysEditTheLastTermOnEveryScreen();
 };
 
 void KeyboardTest::homeToolbar_tabReachesEveryControlInVisualOrder() {
@@ -244,3 +251,72 @@ int runKeyboardTest(int argc, char** argv) {
 }
 
 #include "keyboard_test.moc"
+
+void KeyboardTest::pageKeys_scrollTheTextWithTheKeyboardByAPage_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("subject, left text")
+        << QStringLiteral("/subject1") << QStringLiteral("leftText");
+    QTest::newRow("subject, right text")
+        << QStringLiteral("/subject1") << QStringLiteral("rightText");
+    QTest::newRow("test, answer text")
+        << QStringLiteral("/subject20") << QStringLiteral("rightText");
+}
+
+void KeyboardTest::pageKeys_scrollTheTextWithTheKeyboardByAPage() {
+    QFETCH(QString, route);
+    QFETCH(QString, text);
+    AppFixture f;
+    QWidget* screen = f.open(route);
+    QVERIFY(screen);
+    auto* view = screen->findChild<QAbstractScrollArea*>(text);
+    QVERIFY(view);
+    QScrollBar* bar = view->verticalScrollBar();
+    QVERIFY2(bar->maximum() > 2 * bar->pageStep(), "the text is too short to page through");
+    view->setFocus(Qt::TabFocusReason);
+    f.pressKey(Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bar->pageStep());
+    f.pressKey(Qt::Key_PageDown);
+    QCOMPARE(bar->value(), 2 * bar->pageStep());
+    f.pressKey(Qt::Key_PageUp);
+    QCOMPARE(bar->value(), bar->pageStep());
+}
+
+void KeyboardTest::searchField_keysEditTheLastTermOnEveryScreen_data() {
+    QTest::addColumn<QString>("route"); // empty: the home screen
+    QTest::addColumn<int>("key");       // 0: none
+    QTest::addColumn<QString>("term");
+    QTest::newRow("home, typed over") << QString() << 0 << QStringLiteral("s");
+    QTest::newRow("home, Right") << QString() << int(Qt::Key_Right) << QStringLiteral("Texts");
+    QTest::newRow("subject, typed over") << QStringLiteral("/subject1") << 0 << QStringLiteral("s");
+    // The screen's own arrow keys scroll the texts; in the field they move the cursor.
+    // The term is kept; the cursor steps back from its end.
+    QTest::newRow("subject, Left")
+        << QStringLiteral("/subject1") << int(Qt::Key_Left) << QStringLiteral("Texst");
+    QTest::newRow("subject, Right")
+        << QStringLiteral("/subject1") << int(Qt::Key_Right) << QStringLiteral("Texts");
+    QTest::newRow("test, End") << QStringLiteral("/subject20") << int(Qt::Key_End)
+                               << QStringLiteral("Texts");
+}
+
+void KeyboardTest::searchField_keysEditTheLastTermOnEveryScreen() {
+    QFETCH(QString, route);
+    QFETCH(int, key);
+    QFETCH(QString, term);
+    AppFixture f;
+    QVERIFY(route.isEmpty() || f.open(route));
+    auto* field = qobject_cast<QLineEdit*>(f.openSearch());
+    QVERIFY(field);
+    // Typed, as a learner does: the screen keeps what the field was given.
+    QTest::keyClicks(field, QStringLiteral("Text"));
+    QTest::keyClick(field, Qt::Key_Return);
+    f.ts.scheduler.advance(1000);
+    AppFixture::flushDeletes();
+    field = qobject_cast<QLineEdit*>(f.openSearch());
+    QVERIFY(field);
+    QCOMPARE(field->selectedText(), QStringLiteral("Text"));
+    if (key != 0)
+        f.pressKey(Qt::Key(key));
+    QTest::keyClicks(field, QStringLiteral("s"));
+    QCOMPARE(field->text(), term);
+}

@@ -13,6 +13,16 @@
 #       Starts one more Xvfb, with a screen of SCREEN (1280x800x24), on a free display and
 #       exports DISPLAY (e2e_init calls it), for a script that compares runs on screens
 #       of different sizes.
+#   e2e_window_manager
+#       Starts openbox on the display and waits until it manages the screen, for a script
+#       that runs Lumio the way a desktop does: framed, placed and resized by a window manager.
+#   e2e_frame
+#       Prints the frame of the Lumio window as WIDTHxHEIGHT+X+Y: its client area (xwininfo)
+#       grown by the frame the window manager reports (_NET_FRAME_EXTENTS, none without one).
+#   e2e_client
+#       Prints the client area of the Lumio window alone as WIDTHxHEIGHT+X+Y (xwininfo).
+#   e2e_workarea
+#       Prints the screen's free area as WIDTHxHEIGHT+X+Y (_NET_WORKAREA, else the screen).
 #   e2e_scratch LUMIO ASSETS
 #       Only the scratch folder and the clean-up, for a script that starts a display server
 #       of another kind itself (e2e_init calls it).
@@ -148,6 +158,45 @@ e2e_display() {
         sleep 0.1
     done
     e2e_fail "Xvfb did not answer on :$taken"
+}
+
+e2e_window_manager() {
+    command -v openbox >/dev/null || e2e_fail "openbox is not installed"
+    openbox --sm-disable >>"$E2E_DIR/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_until 20 e2e_wm_is_running || e2e_fail "openbox did not take the screen"
+}
+
+e2e_wm_is_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+e2e_client() {
+    local info
+    info=$(xwininfo -id "$E2E_WINDOW" 2>/dev/null) || return 1
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+         END { print w "x" h "+" x "+" y }' <<<"$info"
+}
+
+e2e_frame() {
+    local x y w h left=0 right=0 top=0 bottom=0 extents
+    IFS='x+' read -r w h x y < <(e2e_client) || return 1
+    extents=$(xprop -id "$E2E_WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p')
+    [ -n "$extents" ] && IFS=', ' read -r left right top bottom <<<"$extents"
+    echo "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))"
+}
+
+e2e_workarea() {
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.* = //p')
+    if [ -n "$area" ]; then
+        local x y w h
+        IFS=', ' read -r x y w h _ <<<"$area"
+        echo "${w}x${h}+${x}+${y}"
+    else
+        echo "$(xdotool getdisplaygeometry | tr ' ' x)+0+0"
+    fi
 }
 
 e2e_layout() {

@@ -1,26 +1,47 @@
-# On a screen of $E2E_SCREEN without a window manager (so the free area is the whole
-# screen), the window opens at the size that fits it, wholly on the screen, and the
-# result notice along its bottom edge is on the screen too.
+# On a screen of $E2E_SCREEN, the window opens at the size that fits it, wholly on the
+# screen, and the result notice along its bottom edge is on the screen too. Without a window
+# manager (E2E_WM unset) the free area is the whole screen and the window is its client
+# area; with E2E_WM=openbox the whole frame, title bar and borders, fits the free area.
 source "$(dirname "$0")/lib.sh"
 e2e_init 95 "$1" "$2"
 e2e_layout "${LUMIO_E2E_FIXTURES:-$(dirname "$0")/../fixtures}/test-report"
+case "${E2E_WM:-}" in
+openbox) e2e_window_manager ;;
+"") ;;
+*) e2e_fail "no window manager called ${E2E_WM}" ;;
+esac
 e2e_start
 e2e_wait_window
 
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
-geometry() { # prints WIDTHxHEIGHT+X+Y of the window
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW")"
-    echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
+# The frame lies on the free area, centred (to a pixel), as large as it allows on one side
+# at least, around a client of the designed proportions (8:5, to a pixel).
+frame_fits() {
+    local fw fh fx fy aw ah ax ay cw ch
+    IFS='x+' read -r fw fh fx fy < <(e2e_frame)
+    IFS='x+' read -r aw ah ax ay < <(e2e_workarea)
+    IFS='x+' read -r cw ch _ < <(e2e_client)
+    fit_report="frame ${fw}x${fh}+${fx}+${fy}, client ${cw}x${ch}, free area ${aw}x${ah}+${ax}+${ay}"
+    ((fx >= ax && fy >= ay && fx + fw <= ax + aw && fy + fh <= ay + ah)) || return 1
+    (((fx - ax) * 2 - (aw - fw) <= 1 && (aw - fw) - (fx - ax) * 2 <= 1)) || return 1
+    (((fy - ay) * 2 - (ah - fh) <= 1 && (ah - fh) - (fy - ay) * 2 <= 1)) || return 1
+    ((fw == aw || fh == ah || (cw == 1280 && ch == 800))) || return 1
+    ((cw * 5 - ch * 8 <= 8 && ch * 8 - cw * 5 <= 8))
 }
-case "${screen_w}x${screen_h}" in
-1366x768) expected=1228x768+69+0 ;; # as high as the screen, 8:5, centred
-800x600) expected=800x560+0+20 ;;   # the minimum, centred
-1280x800) expected=1280x800+0+0 ;;
-*) e2e_fail "no expected geometry for a ${screen_w}x${screen_h} screen" ;;
-esac
-got=$(geometry)
-[ "$got" = "$expected" ] || e2e_fail "window at $got on ${screen_w}x${screen_h}, expected $expected"
+if [ -n "${E2E_WM:-}" ]; then
+    # The window manager tells the frame once the window is mapped; the fit follows.
+    e2e_until 10 frame_fits || e2e_fail "under ${E2E_WM} on ${screen_w}x${screen_h}: ${fit_report}"
+    got=$(e2e_client)
+else
+    case "${screen_w}x${screen_h}" in
+    1366x768) expected=1228x768+69+0 ;; # as high as the screen, 8:5, centred
+    800x600) expected=800x560+0+20 ;;   # the minimum, centred
+    1280x800) expected=1280x800+0+0 ;;
+    *) e2e_fail "no expected geometry for a ${screen_w}x${screen_h} screen" ;;
+    esac
+    got=$(e2e_client)
+    [ "$got" = "$expected" ] || e2e_fail "window at $got on ${screen_w}x${screen_h}, expected $expected"
+fi
 IFS='x+' read -r win_w win_h win_x win_y <<<"$got"
 ((win_x >= 0 && win_y >= 0 && win_x + win_w <= screen_w && win_y + win_h <= screen_h)) ||
     e2e_fail "the window at $got leaves the ${screen_w}x${screen_h} screen"
@@ -63,4 +84,4 @@ white=$(convert "$shot" -crop "${win_w}x${band}+${win_x}+$((win_y + win_h - band
     -colorspace Gray -threshold 80% -format '%[fx:mean*w*h]' info:)
 awk -v n="$white" 'BEGIN { exit !(n > 50) }' || e2e_fail "the notice shows no text"
 e2e_alive || e2e_fail "lumio exited"
-e2e_pass "the window fits ${screen_w}x${screen_h} at $got, the notice ($band px) inside it"
+e2e_pass "the window fits ${screen_w}x${screen_h}${E2E_WM:+ under $E2E_WM} at $got, the notice ($band px) inside it"

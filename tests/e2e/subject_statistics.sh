@@ -30,8 +30,7 @@ search() {
     local before=$2 field
     e2e_click "$COLUMN_X" "$SEARCH_Y"
     field=$(e2e_wait_change "$before" "field-$1") || exit 1
-    # The field keeps the last query: replace it.
-    e2e_key ctrl+a
+    # The field shows the last query selected: typing straight away replaces it.
     e2e_type "$1"
     e2e_key Return
     # The loading dialog stands for one second before the search runs.

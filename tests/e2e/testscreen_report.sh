@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The test screen on the real binary: open it from the home page, answer two questions
-# and miss one through the search dialog, leave with the back arrow, and read the report
+# The test screen on the real binary: open it from the home page, answer two questions in
+# a row and miss one through the search dialog, leave with the back arrow, and read the report
 # from the real clipboard. Usage: testscreen_report.sh LUMIO ASSETS
 source "$(dirname "$0")/lib.sh"
 
@@ -24,16 +24,16 @@ answer() {
     local before=$2 field
     e2e_click "$SEARCH_X" "$SEARCH_Y"
     field=$(e2e_wait_change "$before" "field-$1") || exit 1
-    # The field keeps the last query: replace it.
-    e2e_key ctrl+a
+    # The field shows the last query selected: typing straight away replaces it.
     e2e_type "$1"
     e2e_key Return
     # The loading dialog stands for one second before the search runs.
     e2e_wait_screen "$field" "answered-$1"
 }
+# Two answers in a row, then a miss.
 shown=$(answer "Paris" "$screen") || exit 1
-shown=$(answer "zebra" "$shown") || exit 1
-answer "rome" "$shown" >/dev/null
+shown=$(answer "rome" "$shown") || exit 1
+answer "zebra" "$shown" >/dev/null
 
 e2e_set_clipboard "something copied before"
 e2e_click "$SEARCH_X" "$BACK_Y"

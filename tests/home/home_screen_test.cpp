@@ -152,6 +152,39 @@ void HomeScreenTest::enter_closesTheDialogAndShowsTheResults() {
     QCOMPARE(field->text(), QStringLiteral("Butter "));
 }
 
+void HomeScreenTest::secondSearch_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("term");
+    QTest::newRow("typed over the first term") << QList<int>{} << QStringLiteral("zebra");
+    QTest::newRow("the first term edited after Right")
+        << QList<int>{Qt::Key_Right} << QStringLiteral("namezebra");
+    QTest::newRow("the first term edited after Home")
+        << QList<int>{Qt::Key_Home} << QStringLiteral("zebraname");
+}
+
+void HomeScreenTest::secondSearch() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, term);
+    HomeFixture f;
+    showActive(f);
+    QLineEdit* field = openDialog(f);
+    QTest::keyClicks(field, QStringLiteral("name"));
+    QTest::keyClick(field, Qt::Key_Return);
+    flushDeletes();
+    QCOMPARE(f.state().searchField(), QStringLiteral("name"));
+
+    field = openDialog(f);
+    QVERIFY(field && field->hasFocus());
+    QCOMPARE(field->text(), QStringLiteral("name"));
+    QCOMPARE(field->selectedText(), QStringLiteral("name"));
+    for (const int key : keys)
+        QTest::keyClick(field, Qt::Key(key));
+    QTest::keyClicks(field, QStringLiteral("zebra"));
+    QTest::keyClick(field, Qt::Key_Return);
+    flushDeletes();
+    QCOMPARE(f.state().searchField(), term);
+}
+
 void HomeScreenTest::escapeOrClickOutside_closesWithoutSearching() {
     HomeFixture f;
     showActive(f);

@@ -39,6 +39,8 @@ private slots:
     void subjectLink_showsTheCountdownThenTheScreen();
     void magnifier_opensTheDialogWithTheFieldFocused();
     void enter_closesTheDialogAndShowsTheResults();
+    void secondSearch_data();
+    void secondSearch();
     void escapeOrClickOutside_closesWithoutSearching();
     void focusLoss_closesTheDialog();
     void panel_standsInTheBottomRightCornerAtEveryWindowSize();

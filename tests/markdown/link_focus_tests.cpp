@@ -93,7 +93,9 @@ private slots:
     void enter_emitsWhatATapEmits();
     void onlyPlainEnterOrSpace_runsTheFocusedLink_data();
     void onlyPlainEnterOrSpace_runsTheFocusedLink();
-    void focusedLink_isFramedAndScrolledJustIntoView();
+    void focusedLink_isFramedAndScrolledIntoViewWithContext();
+    void scrollValueToShow_keepsContextBeyondTheSpan_data();
+    void scrollValueToShow_keepsContextBeyondTheSpan();
     void newTextTapOrFocusLeaving_clearLinkFocus();
 };
 
@@ -249,7 +251,7 @@ void LinkFocusTests::onlyPlainEnterOrSpace_runsTheFocusedLink() {
     QCOMPARE(spy.count(), runs ? 1 : 0);
 }
 
-void LinkFocusTests::focusedLink_isFramedAndScrolledJustIntoView() {
+void LinkFocusTests::focusedLink_isFramedAndScrolledIntoViewWithContext() {
     QString text;
     for (int i = 1; i <= 40; ++i)
         text += QStringLiteral("%1} Paragraph %1 of the lesson.\n\n").arg(i);
@@ -264,13 +266,17 @@ void LinkFocusTests::focusedLink_isFramedAndScrolledJustIntoView() {
     w.tab();
     QCOMPARE(w.focusedTarget(), QStringLiteral("far.md"));
 
-    // Scrolled down just far enough: the link stands at the bottom of the view.
+    // Scrolled down until three lines of the text stand below the link, and no further.
     const QRect link = w.view->focusedLinkRect();
     const int height = w.view->viewport()->height();
     QVERIFY(w.view->verticalScrollBar()->value() > 0);
-    QVERIFY2(link.top() >= 0 && link.bottom() < height,
-             qPrintable(QStringLiteral("link at %1..%2").arg(link.top()).arg(link.bottom())));
-    QVERIFY(link.bottom() > height - 2 * link.height());
+    const int below = height - 1 - link.bottom();
+    QVERIFY2(link.top() >= 0 && below >= 3 * link.height() && below <= 3 * link.height() + 8,
+             qPrintable(QStringLiteral("link at %1..%2 of %3, %4 px below it")
+                            .arg(link.top())
+                            .arg(link.bottom())
+                            .arg(height)
+                            .arg(below)));
     QCOMPARE(w.view->relayoutCount(), relayouts);
 
     // A frame in the highlight colour stands just above the link's text, and goes with it.
@@ -290,6 +296,31 @@ void LinkFocusTests::focusedLink_isFramedAndScrolledJustIntoView() {
     QVERIFY(framed());
     w.after->setFocus(Qt::OtherFocusReason);
     QVERIFY(!framed());
+}
+
+void LinkFocusTests::scrollValueToShow_keepsContextBeyondTheSpan_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("scrolled");
+    // A view 300 px high at `value`, a span of 30 px, 90 px of context wanted.
+    QTest::newRow("well inside: stays") << 1000 << 1100 << 1130 << 1000;
+    QTest::newRow("below the view: context below it") << 1000 << 1400 << 1430 << 1220;
+    QTest::newRow("on the bottom edge: context below it") << 1000 << 1270 << 1300 << 1090;
+    QTest::newRow("above the view: context above it") << 1000 << 500 << 530 << 410;
+    QTest::newRow("on the top edge: context above it") << 1000 << 1000 << 1030 << 910;
+    // Context on both sides cannot exceed the room the view leaves around the span.
+    QTest::newRow("a tall span: what room there is")
+        << 1000 << 1400 << 1650 << 1400 + 250 + 25 - 300;
+    QTest::newRow("taller than the view: its top") << 1000 << 1400 << 1800 << 1400;
+}
+
+void LinkFocusTests::scrollValueToShow_keepsContextBeyondTheSpan() {
+    QFETCH(int, value);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(int, scrolled);
+    QCOMPARE(scrollValueToShow(value, 300, top, bottom, 90), scrolled);
 }
 
 void LinkFocusTests::newTextTapOrFocusLeaving_clearLinkFocus() {

@@ -29,6 +29,22 @@ public:
     int maximum = 1000;
 };
 
+// An active window for the search dialog to open over, with a navigator under it.
+struct DialogHost {
+    DialogHost() {
+        navigator.setRoot(&root);
+        host.resize(800, 500);
+        host.show();
+        QApplication::setActiveWindow(&host);
+        active = QTest::qWaitForWindowActive(&host);
+    }
+    test::RecordingLog log;
+    Navigator navigator{log};
+    QObject root;
+    QWidget host;
+    bool active = false;
+};
+
 } // namespace
 
 class ReaderPartsTest final : public QObject {
@@ -42,6 +58,8 @@ private slots:
     void toolColumn_holdsManyControlsAndClampsScrolling();
     void resultPanel_linesUseEmojiFontForArrowsOnly();
     void searchDialog_hintAndSubmitExactText();
+    void searchDialog_opensWithTheLastTermSelected_data();
+    void searchDialog_opensWithTheLastTermSelected();
 };
 
 void ReaderPartsTest::resultLines_formatHitLinesAndKeepOthers_data() {
@@ -157,27 +175,56 @@ void ReaderPartsTest::resultPanel_linesUseEmojiFontForArrowsOnly() {
 }
 
 void ReaderPartsTest::searchDialog_hintAndSubmitExactText() {
-    test::RecordingLog log;
-    Navigator navigator(log);
-    QObject root;
-    navigator.setRoot(&root);
-    QWidget host;
-    host.resize(800, 500);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    QVERIFY(QTest::qWaitForWindowActive(&host));
+    DialogHost h;
+    QVERIFY(h.active);
     QString edited;
     QString submitted;
     auto* dialog = DocumentSearchDialog::open(
-        &host, navigator, QString(), [&](const QString& t) { edited = t; },
+        &h.host, h.navigator, QString(), [&](const QString& t) { edited = t; },
         [&](const QString& t) { submitted = t; });
     QVERIFY(dialog->field()->hasFocus());
-    QCOMPARE(navigator.depth(), 2);
+    QCOMPARE(h.navigator.depth(), 2);
     QTest::keyClicks(dialog->field(), QStringLiteral("  two words "));
     QCOMPARE(edited, QStringLiteral("  two words "));
     QTest::keyClick(dialog->field(), Qt::Key_Enter);
     QCOMPARE(submitted, QStringLiteral("  two words "));
-    QCOMPARE(navigator.depth(), 1);
+    QCOMPARE(h.navigator.depth(), 1);
+}
+
+void ReaderPartsTest::searchDialog_opensWithTheLastTermSelected_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("submitted");
+    // A second answer typed straight away is the answer, not the first one with it glued on.
+    QTest::newRow("typing replaces it")
+        << QList<int>{} << QStringLiteral("morning") << QStringLiteral("morning");
+    QTest::newRow("End keeps it") << QList<int>{Qt::Key_End} << QStringLiteral("s")
+                                  << QStringLiteral("hellos");
+    QTest::newRow("Right keeps it")
+        << QList<int>{Qt::Key_Right} << QStringLiteral("s") << QStringLiteral("hellos");
+    QTest::newRow("Home keeps it")
+        << QList<int>{Qt::Key_Home} << QStringLiteral("o") << QStringLiteral("ohello");
+    QTest::newRow("Backspace clears it") << QList<int>{Qt::Key_Backspace} << QString() << QString();
+}
+
+void ReaderPartsTest::searchDialog_opensWithTheLastTermSelected() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, submitted);
+    DialogHost h;
+    QVERIFY(h.active);
+    QString edited = QStringLiteral("hello");
+    QString got = QStringLiteral("nothing submitted");
+    auto* dialog = DocumentSearchDialog::open(
+        &h.host, h.navigator, QStringLiteral("hello"), [&](const QString& t) { edited = t; },
+        [&](const QString& t) { got = t; });
+    QCOMPARE(dialog->field()->selectedText(), QStringLiteral("hello"));
+    for (const int key : keys)
+        QTest::keyClick(dialog->field(), Qt::Key(key));
+    QTest::keyClicks(dialog->field(), typed);
+    QCOMPARE(edited, submitted);
+    QTest::keyClick(dialog->field(), Qt::Key_Return);
+    QCOMPARE(got, submitted);
 }
 
 int runReaderPartsTests(int argc, char** argv) {

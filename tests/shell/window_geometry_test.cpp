@@ -65,6 +65,40 @@ private slots:
         QVERIFY(fit.geometry.width() >= fit.minimum.width());
         QVERIFY(fit.geometry.height() >= fit.minimum.height());
     }
+
+    // Under a window manager the title bar and borders count: the whole frame stays on the
+    // free area, centred, and the client inside it keeps the designed proportions.
+    void geometry_keepsTheWholeFrameOnTheArea_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QSize>("minimum");
+        const QMargins titled(1, 23, 1, 1);
+        QTest::newRow("1280x800") << QRect(0, 0, 1280, 800) << titled << QRect(19, 23, 1241, 776)
+                                  << kMinimum;
+        QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << titled << QRect(88, 23, 1190, 744)
+                                  << kMinimum;
+        QTest::newRow("1920x1080, room for the designed size")
+            << QRect(0, 0, 1920, 1080) << titled << QRect(320, 151, 1280, 800) << kMinimum;
+        QTest::newRow("under a top bar and over a dock")
+            << QRect(0, 32, 1366, 688) << titled << QRect(152, 55, 1062, 664) << kMinimum;
+        QTest::newRow("640x480, the minimum shrinks to what the frame leaves")
+            << QRect(0, 0, 640, 480) << titled << QRect(1, 23, 638, 456) << QSize(638, 456);
+        QTest::newRow("a thick frame all round")
+            << QRect(0, 0, 1280, 800) << QMargins(10, 10, 10, 10) << QRect(16, 10, 1248, 780)
+            << kMinimum;
+    }
+
+    void geometry_keepsTheWholeFrameOnTheArea() {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, geometry);
+        QFETCH(QSize, minimum);
+        const WindowGeometry fit = windowGeometryFor(available, kPreferred, kMinimum, frame);
+        QCOMPARE(fit.geometry, geometry);
+        QCOMPARE(fit.minimum, minimum);
+        QVERIFY(available.contains(fit.geometry.marginsAdded(frame)));
+    }
 };
 
 LUMIO_TEST_MAIN(QCoreApplication, WindowGeometryTest)
