@@ -29,6 +29,8 @@ inline constexpr int kObjectIndent = QTextFormat::UserProperty + 15;
 inline constexpr int kCodeWidth = QTextFormat::UserProperty + 17;
 // Image: the asset path, for the plain-text export.
 inline constexpr int kImagePath = QTextFormat::UserProperty + 16;
+// Image: its alternative text, what a screen reader reads for it.
+inline constexpr int kImageAlt = QTextFormat::UserProperty + 18;
 
 // Task boxes are markers with these texts.
 inline constexpr char16_t kTaskOpen = u'\u2610';
