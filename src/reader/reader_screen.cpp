@@ -9,6 +9,7 @@
 #include "shell/navigator.h"
 #include "shell/services.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 namespace lumio {
@@ -67,6 +68,14 @@ void ReaderScreen::resizeEvent(QResizeEvent* event) {
 void ReaderScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     setFocus(Qt::OtherFocusReason);
+}
+
+void ReaderScreen::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // A screen that is shown starts the learner at the beginning of the left text, where
+    // the screen's keys work as well.
+    if (event->reason() == Qt::OtherFocusReason && left_->view()->isVisible())
+        left_->view()->setFocus(Qt::OtherFocusReason);
 }
 
 void ReaderScreen::paintEvent(QPaintEvent*) {
