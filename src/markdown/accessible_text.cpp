@@ -75,17 +75,20 @@ private:
     void separate(const QTextBlock& block) {
         const QTextTable* table = QTextCursor(block).currentTable();
         const int row = table ? table->cellAt(block.position()).row() : -1;
+        // It stands at the end of the block before, on that block's last line.
         if (!out_.text.isEmpty())
             append(table && table == table_ && row == row_ ? QStringLiteral("\t")
                                                            : QStringLiteral("\n"),
-                   block.position());
+                   lastEnd_);
         table_ = table;
         row_ = row;
+        lastEnd_ = block.position() + block.length() - 1;
     }
 
     AccessibleText& out_;
     const QTextTable* table_ = nullptr;
     int row_ = -1;
+    int lastEnd_ = 0;
 };
 
 QTextBoundaryFinder::BoundaryType finderType(QAccessible::TextBoundaryType boundary) {

@@ -129,6 +129,8 @@ void LinkAccessibleTests::lines_areWholeAndOnTheScreen() {
     QVERIFY(s.viewportOnScreen().contains(first));
     QVERIFY(first.width() > 0 && first.height() > 0);
     QVERIFY(text->characterRect(16).top() > first.top());
+    // A line's end stands on that line: a range up to it covers that line only.
+    QCOMPARE(text->characterRect(14).top(), first.top());
     QCOMPARE(text->offsetAtPoint(text->characterRect(16).center()), 16);
 }
 
