@@ -50,7 +50,17 @@ xdotool windowfocus --sync "$E2E_WINDOW"
 HEARD=$E2E_DIR/orca.log
 script -qfe -c "orca --replace -u '$HOME/orca' --debug-file /dev/stdout" "$HEARD" \
     >/dev/null 2>&1 </dev/null &
-E2E_PIDS+=($!)
+ORCA_TERMINAL=$!
+E2E_PIDS+=("$ORCA_TERMINAL")
+# Orca is the terminal's child: stopped first, by its pid, so that it is not left behind
+# the terminal, and while the display and buses are still there.
+stop_orca() {
+    local orca
+    orca=$(pgrep -P "$ORCA_TERMINAL" 2>/dev/null) || return 0
+    kill $orca 2>/dev/null
+    e2e_until 10 bash -c "! kill -0 $orca 2>/dev/null" || kill -9 $orca 2>/dev/null
+}
+trap 'stop_orca; e2e_cleanup' EXIT
 e2e_until 30 grep -q "SPEECH OUTPUT: 'Screen reader on" "$HEARD" 2>/dev/null ||
     e2e_fail "orca did not start: $(tail -5 "$HEARD" 2>/dev/null)"
 
@@ -194,8 +204,10 @@ wait_idle; xdotool type --delay 30 morning
 m=$(mark); press Return
 expect "$m" "^notification Answer found: morning\.?$" "the answer found"
 
-# 6. Leaving: the score, and the report on the clipboard.
+# 6. Leaving: the back arrow says it copies the report; the score, and the report there.
+m=$(mark)
 tab_to "^Back push button" "the back arrow" 50
+expect "$m" "^Copy the test report to the clipboard and go back" "what the back arrow does"
 m=$(mark); press Return
 expect "$m" "YOUR RESULT: [0-9]+/100" "the score"
 e2e_until 10 bash -c 'xclip -selection clipboard -o 2>/dev/null | grep -q "/100"' ||
