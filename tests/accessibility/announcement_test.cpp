@@ -181,6 +181,7 @@ void AnnouncementTest::subject_isNamedByItsTitle_andStartsAtTheLeftText() {
     QWidget* screen = f.open(QStringLiteral("/subject1"));
     QVERIFY(screen);
     QCOMPARE(QAccessible::queryAccessibleInterface(screen)->text(QAccessible::Name), name);
+    f.ts.scheduler.runDue();
     QCOMPARE(f.focused(), screen->findChild<QWidget*>(QStringLiteral("leftText")));
 }
 
