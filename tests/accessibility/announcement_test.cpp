@@ -57,6 +57,7 @@ void AnnouncementTest::homeResultPanel_isReadAndAnnouncedAsText() {
     f.submit(QStringLiteral("Sub3_R"));
     QWidget* panel = f.find(QStringLiteral("resultPanel"));
     QVERIFY(panel->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->role(), QAccessible::Notification);
     QCOMPARE(lumio::test::staticTexts(panel), (QStringList{"🎉", "~Sub-3_R"}));
 
     QVERIFY(f.openSearch());

@@ -170,6 +170,14 @@ expect "$m" "^Search push button" "the magnifier taking the keyboard back"
 tab_to "^Back push button" "the back arrow"
 m=$(mark); press Return
 expect "$m" "^notification Statistics copied to Clipboard" "the statistics notice"
+# The library search on the home page: its results are spoken too.
+tab_to "^Search the library push button" "the library's magnifier"
+press Return
+e2e_until 10 grep -aq "to \[text | Search term\]" "$HEARD" || e2e_fail "the library's search field did not take the keyboard"
+wait_idle; xdotool type --delay 30 wave
+m=$(mark); press Return
+expect "$m" "^notification Search results" "the library's result panel"
+expect "$m" "~Sub-1_L" "the library's result, the lesson that has the word"
 tab_to "^The tests link" "the link to the tests" 
 m=$(mark); press Return
 expect "$m" "^Test text read only text" "the test screen's left text"
