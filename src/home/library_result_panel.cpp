@@ -5,6 +5,7 @@
 #include "shell/theme.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace lumio {
 namespace {
@@ -24,10 +26,18 @@ constexpr qreal kWidthShare = 0.4;
 const QColor kYellowAccent{0xFF, 0xFF, 0x00};
 const QColor kRed{0xF4, 0x43, 0x36};
 
+// A notification, which screen readers speak as it is shown, whole.
+QAccessibleInterface* panelFactory(const QString&, QObject* object) {
+    auto* panel = qobject_cast<LibraryResultPanel*>(object);
+    return panel ? new QAccessibleWidget(panel, QAccessible::Notification) : nullptr;
+}
+
 } // namespace
 
 LibraryResultPanel::LibraryResultPanel(QWidget* parent)
     : QWidget(parent) {
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] { QAccessible::installFactory(panelFactory); });
     setObjectName(QStringLiteral("resultPanel"));
     setAccessibleName(tr("Search results"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -105,7 +115,12 @@ void LibraryResultPanel::setLabels(const QStringList& labels) {
     setAccessibleDescription(labels.join(QLatin1Char('\n')));
 }
 
-void LibraryResultPanel::announce() {
+void LibraryResultPanel::announce(bool stayedUp) {
+    // A panel that stays up for new results is not shown again by Qt: it says so itself.
+    if (stayedUp) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

@@ -32,7 +32,8 @@ public:
 
     void setLabels(const QStringList& labels);
     // Tells screen readers that the panel shows new results; each line is a label.
-    void announce();
+    // `stayedUp`: it was shown before these results, so Qt shows it to no one again.
+    void announce(bool stayedUp);
     QStringList labels() const;
     // Widest line of the content plus its margins: the card's width when it fits.
     int naturalCardWidth() const;

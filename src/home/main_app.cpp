@@ -103,6 +103,7 @@ void MainApp::redraw() {
     }
     if (state_->panelVisible())
         ensurePanel();
+    const bool stayedUp = panel_ && !panel_->isHidden();
     const bool newResults = state_->panelVisible() &&
                             (panel_->isHidden() || panel_->labels() != state_->resultLabels());
     if (panel_) {
@@ -111,7 +112,7 @@ void MainApp::redraw() {
     }
     placeParts();
     if (newResults)
-        panel_->announce();
+        panel_->announce(stayedUp);
 }
 
 void MainApp::ensurePanel() {

@@ -87,7 +87,7 @@ void Builder::image() {
     f.setWidth(size.width());
     f.setHeight(size.height());
     f.setProperty(docprop::kImagePath, target->path);
-    f.setProperty(docprop::kImageAlt, imageAlt_);
+    f.setProperty(docprop::kImageAlt, imageAlt_.simplified());
     runs_.appendObject(f);
 }
 

@@ -30,15 +30,20 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-    // Read as its text, then where it leads; a picture alone without alt text by its target.
+    // Read as its text (a picture by its alt text), then where it leads; a link without
+    // words by its target. A sound link (a clip, which a tap plays) says so instead of
+    // naming the clip's file.
     QString text(QAccessible::Text t) const override {
         const DocumentLink* shown = link();
         if (!shown)
             return {};
-        if (t == QAccessible::Name)
-            return shown->text.isEmpty() ? shown->target : shown->text;
+        const bool sound = shown->target.endsWith(QLatin1String(".mp3"), Qt::CaseSensitive);
+        if (t == QAccessible::Name) {
+            const QString words = shown->text.isEmpty() ? shown->target : shown->text;
+            return sound ? words + QStringLiteral(", sound") : words;
+        }
         if (t == QAccessible::Description)
-            return shown->target;
+            return sound ? QString() : shown->target;
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}

@@ -231,6 +231,25 @@ int MarkdownView::positionAt(const QPoint& viewportPos) const {
     return built_.document->documentLayout()->hitTest(toDocument(viewportPos), Qt::FuzzyHit);
 }
 
+QRect MarkdownView::characterRect(int position) const {
+    const QTextDocument* doc = built_.document.get();
+    const QTextBlock block = doc ? doc->findBlock(position) : QTextBlock();
+    const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+    if (!layout)
+        return {};
+    const int inBlock = position - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    if (!line.isValid())
+        return {};
+    const QPointF origin =
+        doc->documentLayout()->blockBoundingRect(block).topLeft() + documentOrigin();
+    const double x1 = line.cursorToX(inBlock);
+    const double x2 = line.cursorToX(inBlock + 1);
+    return QRectF(origin.x() + std::min(x1, x2), origin.y() + line.y(),
+                  std::max(1.0, std::abs(x2 - x1)), line.height())
+        .toAlignedRect();
+}
+
 QString MarkdownView::anchorAt(const QPoint& viewportPos) const {
     return built_.document->documentLayout()->anchorAt(toDocument(viewportPos));
 }

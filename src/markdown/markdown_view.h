@@ -72,6 +72,10 @@ public:
     // Where shownLinks()[index] stands in the viewport now (all its lines); empty for an
     // index out of range.
     QRect linkRect(int index);
+    // Where the character at document `position` stands in the viewport now (an empty
+    // rectangle when it is laid out nowhere), and the position nearest a viewport point.
+    QRect characterRect(int position) const;
+    int positionNear(const QPoint& viewportPos) const { return positionAt(viewportPos); }
     // Runs shownLinks()[index] as a tap on it does.
     void activateLink(int index);
 

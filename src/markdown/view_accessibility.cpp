@@ -1,5 +1,6 @@
 #include "markdown/view_accessibility.h"
 
+#include "markdown/accessible_text.h"
 #include "markdown/link_accessibles.h"
 #include "markdown/markdown_view.h"
 
@@ -77,25 +78,74 @@ public:
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override {
-        const QString all = plain();
+        const QString& all = read().text;
         const int start = std::clamp(startOffset, 0, int(all.size()));
         const int end = std::clamp(endOffset, start, int(all.size()));
         return all.mid(start, end - start);
     }
-    int characterCount() const override { return int(plain().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    int characterCount() const override { return int(read().text.size()); }
+    QRect characterRect(int offset) const override {
+        const AccessibleText& text = read();
+        if (offset < 0 || offset >= text.positions.size())
+            return {};
+        const QRect r = view_->characterRect(text.positions[offset]);
+        return r.isNull() ? r : QRect(view_->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint at = view_->viewport()->mapFromGlobal(point);
+        if (!view_->viewport()->rect().contains(at))
+            return -1;
+        return std::min(read().offsetOf(view_->positionNear(at)), characterCount() - 1);
+    }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
+    // One run over the whole text: screen readers walk the runs to find the text's
+    // languages, and a run that ends where it starts cuts the last character off.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
+    }
+    // Qt's own boundaries lose a line's last character; these are read from the same text.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        read().unitAt(offset, boundary, startOffset, endOffset);
+        return text(*startOffset, *endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        int start = 0;
+        int end = 0;
+        read().unitAt(offset, boundary, &start, &end);
+        if (start == 0) {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+        return textAtOffset(start - 1, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        int start = 0;
+        int end = 0;
+        read().unitAt(offset, boundary, &start, &end);
+        if (end >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        return textAtOffset(end, boundary, startOffset, endOffset);
     }
 
 private:
-    QString plain() const {
+    QString plain() const { return read().text; }
+
+    // Built again only when the view has built another document.
+    const AccessibleText& read() const {
         const QTextDocument* doc = view_->document();
-        return doc ? doc->toPlainText() : QString();
+        if (doc != readFrom_ || view_->rebuildCount() != readAt_) {
+            readFrom_ = doc;
+            readAt_ = view_->rebuildCount();
+            read_ = doc ? accessibleText(*doc) : AccessibleText();
+        }
+        return read_;
     }
 
     // Made on first use: a view nobody reads keeps no link objects.
@@ -107,6 +157,9 @@ private:
 
     MarkdownView* view_;
     mutable QPointer<LinkAccessibles> links_;
+    mutable const QTextDocument* readFrom_ = nullptr;
+    mutable int readAt_ = -1;
+    mutable AccessibleText read_;
 };
 
 QAccessibleInterface* viewFactory(const QString& className, QObject* object) {

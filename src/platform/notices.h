@@ -24,6 +24,9 @@ public:
     virtual void show(const Notice& notice) = 0;
     // Removes the shown notice and every waiting one.
     virtual void clearAll() = 0;
+    // Says `text` to screen readers at once, without showing it: what a sighted learner
+    // sees happen anyway (a clip playing, another text shown).
+    virtual void announce(const QString& text) = 0;
 };
 
 } // namespace lumio

@@ -2,6 +2,7 @@
 
 #include "platform/asset_reader.h"
 #include "platform/debug_log.h"
+#include "platform/notices.h"
 #include "platform/scheduler.h"
 #include "shell/services.h"
 
@@ -81,12 +82,16 @@ void ClipPlayer::playPreloadedAudio(const QString& clipPath) {
             const QString error = backend_ ? backend_->resume() : QStringLiteral("no audio output");
             // A clip stopped by a tap on a missing one plays again from its beginning, and
             // its end is then reported for it like any other.
-            if (error.isEmpty())
+            if (error.isEmpty()) {
                 startedClip_ = clipPath;
+                services_.notices.announce(QStringLiteral("Resumed"));
+            }
             services_.log.write(error.isEmpty() ? QStringLiteral("Audio resumed: ") + clipPath
                                                 : QStringLiteral("Error resuming audio: ") + error);
         } else {
             const QString error = backend_ ? backend_->pause() : QStringLiteral("no audio output");
+            if (error.isEmpty())
+                services_.notices.announce(QStringLiteral("Paused"));
             services_.log.write(error.isEmpty() ? QStringLiteral("Audio paused: ") + clipPath
                                                 : QStringLiteral("Error pausing audio: ") + error);
         }
@@ -118,6 +123,7 @@ void ClipPlayer::startClip(const QString& clipPath) {
     // Playing from the beginning is the first tap of a new cycle, so the next tap pauses.
     clipPlayState_[clipPath] = 1;
     startedClip_ = clipPath;
+    services_.notices.announce(QStringLiteral("Playing"));
     services_.log.write(QStringLiteral("Audio playing: ") + clipPath);
 }
 

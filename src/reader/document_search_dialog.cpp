@@ -5,6 +5,7 @@
 #include "shell/theme.h"
 #include "text/literal_pattern.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -63,7 +64,8 @@ DocumentSearchDialog::DocumentSearchDialog(QWidget* host, Navigator& navigator, 
     , card_(new QFrame(this))
     , field_(new HintLineEdit(card_))
     , onEdited_(std::move(onEdited))
-    , onSubmit_(std::move(onSubmit)) {
+    , onSubmit_(std::move(onSubmit))
+    , returnFocusTo_(QApplication::focusWidget()) {
     setObjectName(QStringLiteral("searchDialog"));
     setAccessibleName(QStringLiteral("Search the texts"));
     setGeometry(host ? host->rect() : QRect());
@@ -110,6 +112,9 @@ void DocumentSearchDialog::finish(bool submit) {
         navigator_.pop();
     hide();
     deleteLater();
+    // The keyboard goes back to the control that opened the search, not to the screen.
+    if (returnFocusTo_ && returnFocusTo_->isVisible())
+        returnFocusTo_->setFocus(Qt::OtherFocusReason);
     if (submit && onSubmit_)
         onSubmit_(text);
 }

@@ -53,6 +53,7 @@ private:
     QLineEdit* field_;
     TextHandler onEdited_;
     TextHandler onSubmit_;
+    QPointer<QWidget> returnFocusTo_;
     bool closing_ = false;
 };
 

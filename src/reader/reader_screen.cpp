@@ -2,6 +2,7 @@
 
 #include "controls/icon_button.h"
 #include "markdown/markdown_view.h"
+#include "platform/scheduler.h"
 #include "reader/reader_pane.h"
 #include "reader/tool_column.h"
 #include "shell/cover_image.h"
@@ -9,6 +10,7 @@
 #include "shell/navigator.h"
 #include "shell/services.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 namespace lumio {
@@ -67,6 +69,19 @@ void ReaderScreen::resizeEvent(QResizeEvent* event) {
 void ReaderScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     setFocus(Qt::OtherFocusReason);
+}
+
+void ReaderScreen::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // A screen that is shown starts the learner at the beginning of the left text, where
+    // the screen's keys work as well. On the next turn: a screen reader hears of the
+    // screen's own focus after this handler, and would take that as the last word.
+    if (event->reason() != Qt::OtherFocusReason)
+        return;
+    services_.scheduler.singleShot(0, this, [this] {
+        if (hasFocus() && left_->view()->isVisible())
+            left_->view()->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ReaderScreen::paintEvent(QPaintEvent*) {

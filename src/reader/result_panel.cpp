@@ -59,7 +59,10 @@ private:
     PanelText* text_;
 };
 
+// The panel is a notification, which screen readers speak as it is shown, whole.
 QAccessibleInterface* panelTextFactory(const QString&, QObject* object) {
+    if (auto* panel = qobject_cast<ResultPanel*>(object))
+        return new QAccessibleWidget(panel, QAccessible::Notification);
     auto* text = dynamic_cast<PanelText*>(object);
     return text ? new PanelTextAccessible(text) : nullptr;
 }
@@ -109,16 +112,21 @@ void ResultPanel::showResult(const QString& text, QPointF offset, bool visible) 
         hide();
         return;
     }
-    const bool newResult = isHidden() || text != shownText_;
+    const bool wasShown = !isHidden();
+    const bool newResult = !wasShown || text != shownText_;
     if (text != shownText_ || document_.isEmpty())
         rebuild(text);
     offset_ = offset;
     place();
     show();
     raise();
-    // Screen readers read a result out when it appears, not on every drag step.
-    if (newResult)
+    // Screen readers read a result out when it appears, not on every drag step; a panel
+    // that stays up for the next result is not shown again by Qt, so it says so itself.
+    if (newResult) {
+        if (wasShown)
+            announce(this, QAccessible::ObjectShow);
         announce(this, QAccessible::Alert);
+    }
 }
 
 void ResultPanel::rebuild(const QString& text) {

@@ -1,8 +1,10 @@
 #include "shell/main_window.h"
 
+#include "shell/announcer.h"
 #include "shell/loading_dialog.h"
 #include "shell/modal_barrier.h"
 #include "shell/notice_bar.h"
+#include "shell/notice_queue.h"
 #include "shell/services.h"
 #include "shell/shell_accessibility.h"
 #include "shell/window_geometry.h"
@@ -43,6 +45,8 @@ MainWindow::MainWindow(Services& services, NoticeQueue& notices, ScreenMaker mak
     stack_->setObjectName(QStringLiteral("screenStack"));
     noticeBar_ = new NoticeBar(notices, this);
     connect(noticeBar_, &NoticeBar::relayoutWanted, this, &MainWindow::placeNoticeBar);
+    auto* announcer = new Announcer(this);
+    connect(&notices, &NoticeQueue::announced, announcer, &Announcer::say);
 
     Navigator& navigator = services_.navigator;
     navigator.setRouteBuilder([this](const Route& route) { return buildRoute(route); });

@@ -20,12 +20,14 @@ public:
 
     void show(const Notice& notice) override;
     void clearAll() override;
+    void announce(const QString& text) override { emit announced(text); }
 
     const std::optional<Notice>& current() const { return current_; }
     qsizetype waiting() const { return static_cast<qsizetype>(waiting_.size()); }
 
 signals:
     void changed();
+    void announced(const QString& text);
 
 private:
     void showNext();

@@ -13,7 +13,8 @@ QAccessibleInterface* shellFactory(const QString& className, QObject* object) {
         return nullptr;
     if (className == QLatin1String("lumio::MainWindow"))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("lumio::NoticeBar"))
+    if (className == QLatin1String("lumio::NoticeBar") ||
+        className == QLatin1String("lumio::Announcer"))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }

@@ -14,6 +14,7 @@
 #include "reader/reader_keys.h"
 #include "reader/reader_pane.h"
 #include "reader/result_panel.h"
+#include "reader/text_title.h"
 #include "reader/tool_column.h"
 #include "shell/content_repository.h"
 #include "shell/navigator.h"
@@ -184,6 +185,9 @@ void SubjectScreen::redraw() {
         offerPrepared(*pendingRender_);
         pendingRender_.reset();
     }
+    // Screen readers say where the learner is: the lesson's title, once its text is read.
+    const QString title = textTitle(state_->leftText());
+    setAccessibleName(title.isEmpty() ? state_->entry().name : title);
     const StyleSheet sheet = StyleSheet::subject(state_->fontSize());
     const ReaderSession& session = state_->session();
     const QString& term = session.searchTerm();

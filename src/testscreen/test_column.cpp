@@ -31,12 +31,13 @@ QWidget* iconControl(IconGlyph glyph, QColor color, const QString& name, const Q
     return button;
 }
 
-QWidget* textControl(const QString& prefix, int n, const QString& description,
+QWidget* textControl(const QString& prefix, int n, const QString& description, const QString& shows,
                      const OutlinedButtonStyle& style, std::function<void()> action) {
     const QString label = prefix + QString::number(n);
     auto* button = new CustomOutlinedButton(std::move(action), style, label);
     button->setObjectName(label);
-    button->setAccessibleName(label);
+    // The label is a code; a screen reader says what the button shows.
+    button->setAccessibleName(QStringLiteral("Test ") + QString::number(n) + shows);
     button->setToolTip(description + QLatin1Char(' ') + QString::number(n));
     button->setAccessibleDescription(QStringLiteral("Show ") + description.toLower() +
                                      QLatin1Char(' ') + QString::number(n));
@@ -68,12 +69,14 @@ QList<QWidget*> makeTestControls(TestState& state, std::function<void()> onSearc
         QStringLiteral("Copy the test report to the clipboard and go back"));
     const OutlinedButtonStyle right = outlinedStyle(state.rightButtonStyle());
     for (const int n : buttonOrder()) {
-        controls << textControl(QStringLiteral("TR"), n, QStringLiteral("Answer text"), right,
+        controls << textControl(QStringLiteral("TR"), n, QStringLiteral("Answer text"),
+                                QStringLiteral(" answer sheet"), right,
                                 [&state, n] { state.chooseAnswerText(n); });
     }
     const OutlinedButtonStyle left = outlinedStyle(state.leftButtonStyle());
     for (const int n : buttonOrder()) {
-        controls << textControl(QStringLiteral("TL"), n, QStringLiteral("Test text"), left,
+        controls << textControl(QStringLiteral("TL"), n, QStringLiteral("Test text"),
+                                QStringLiteral(" questions"), left,
                                 [&state, n] { state.chooseTestText(n); });
     }
     return controls;

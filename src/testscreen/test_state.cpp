@@ -5,6 +5,7 @@
 #include "platform/notices.h"
 #include "reader/document_search.h"
 #include "reader/link_dispatch.h"
+#include "reader/text_title.h"
 #include "shell/content_repository.h"
 #include "shell/navigator.h"
 #include "shell/services.h"
@@ -63,10 +64,12 @@ void TestState::dispose() {
 void TestState::chooseTestText(int n) {
     leftText_ = services_.content.getContent(testTextPath(n));
     emit changed();
+    services_.notices.announce(textTitle(leftText_, false));
 }
 
 void TestState::chooseAnswerText(int n) {
     loadData(answerTextPath(n));
+    services_.notices.announce(textTitle(rightText_, false));
 }
 
 void TestState::loadData(const QString& path) {
@@ -93,6 +96,8 @@ void TestState::searchMarkdown(const QString& query) {
     const SearchRun run = performSearch(query, session_.searchTerm(), &leftText_, &rightText_);
     if (run.found()) {
         logSearch(query);
+        // A miss shows its notice; an answer found is said as plainly.
+        services_.notices.announce(QStringLiteral("Answer found: ") + query);
         showResultDialog(run.outcome());
         return;
     }

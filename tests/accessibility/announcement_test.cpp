@@ -18,6 +18,11 @@ private slots:
     void homeResultPanel_isReadAndAnnouncedAsText();
     void notice_isAnnouncedAsANotificationWithItsText_data();
     void notice_isAnnouncedAsANotificationWithItsText();
+    void announcement_isANotificationShownAfreshUnseen();
+    void search_givesTheKeyboardBackToTheMagnifier_data();
+    void search_givesTheKeyboardBackToTheMagnifier();
+    void subject_isNamedByItsTitle_andStartsAtTheLeftText_data();
+    void subject_isNamedByItsTitle_andStartsAtTheLeftText();
 };
 
 void AnnouncementTest::readerResultPanel_isReadAndAnnouncedAsText_data() {
@@ -32,6 +37,8 @@ void AnnouncementTest::readerResultPanel_isReadAndAnnouncedAsText() {
     QVERIFY(f.open(route));
     auto* panel = f.window->currentScreen()->findChild<ResultPanel*>(QStringLiteral("resultPanel"));
     QVERIFY(panel);
+    // A notification: screen readers speak it as it is shown, not only its role.
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->role(), QAccessible::Notification);
     for (const QString& query : {QStringLiteral("paragraph 7."), QStringLiteral("paragraph 12.")}) {
         QVERIFY(f.openSearch());
         f.submit(query);
@@ -50,6 +57,7 @@ void AnnouncementTest::homeResultPanel_isReadAndAnnouncedAsText() {
     f.submit(QStringLiteral("Sub3_R"));
     QWidget* panel = f.find(QStringLiteral("resultPanel"));
     QVERIFY(panel->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->role(), QAccessible::Notification);
     QCOMPARE(lumio::test::staticTexts(panel), (QStringList{"🎉", "~Sub-3_R"}));
 
     QVERIFY(f.openSearch());
@@ -89,6 +97,93 @@ void AnnouncementTest::notice_isAnnouncedAsANotificationWithItsText() {
     QCOMPARE(alert->role(), QAccessible::Notification);
     QCOMPARE(alert->text(QAccessible::Name), notice);
     QCOMPARE(lumio::test::staticTexts(bar), QStringList{notice});
+}
+
+namespace {
+
+// Counts the times a widget is shown.
+class ShowCount final : public QObject {
+public:
+    explicit ShowCount(QWidget* widget) { widget->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+} // namespace
+
+// Screen readers speak a notification when it is shown: each announcement is shown anew,
+// the same text twice too, and nothing of it is drawn or shown as a notice.
+void AnnouncementTest::announcement_isANotificationShownAfreshUnseen() {
+    AppFixture f;
+    QWidget* announcer = f.find(QStringLiteral("announcer"));
+    QVERIFY(announcer && !announcer->isVisible());
+    ShowCount count(announcer);
+    const QStringList texts{QStringLiteral("Playing"), QStringLiteral("Playing"),
+                            QStringLiteral("Paused")};
+    for (const QString& text : texts) {
+        f.ts.notices.announce(text);
+        QVERIFY(announcer->isVisible());
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(spoken->role(), QAccessible::Notification);
+        QCOMPARE(spoken->text(QAccessible::Name), text);
+    }
+    QCOMPARE(count.shows, texts.size());
+    QVERIFY(!f.find(QStringLiteral("noticeBar"))->isVisible());
+    QVERIFY(announcer->width() <= 1 && announcer->height() <= 1);
+}
+
+void AnnouncementTest::search_givesTheKeyboardBackToTheMagnifier_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("query");
+    QTest::newRow("subject, found")
+        << QStringLiteral("/subject1") << QStringLiteral("paragraph 7.");
+    QTest::newRow("subject, missed") << QStringLiteral("/subject1") << QStringLiteral("zebra");
+    QTest::newRow("test, found") << QStringLiteral("/subject20") << QStringLiteral("paragraph 7.");
+}
+
+void AnnouncementTest::search_givesTheKeyboardBackToTheMagnifier() {
+    QFETCH(QString, route);
+    QFETCH(QString, query);
+    AppFixture f;
+    QWidget* screen = f.open(route);
+    QVERIFY(screen);
+    auto* magnifier = screen->findChild<QWidget*>(QStringLiteral("searchButton"));
+    QVERIFY(magnifier);
+    magnifier->setFocus(Qt::TabFocusReason);
+    QCOMPARE(f.focused(), magnifier);
+    QVERIFY(f.openSearch());
+    QVERIFY(f.focused() != magnifier);
+    f.submit(query);
+    QCOMPARE(f.focused(), magnifier);
+}
+
+void AnnouncementTest::subject_isNamedByItsTitle_andStartsAtTheLeftText_data() {
+    QTest::addColumn<QString>("leftText");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("first heading") << "1} Hi.\n\n## Lesson 1: **Meeting** people ##\n\n# Later\n"
+                                   << "Lesson 1: Meeting people";
+    QTest::newRow("heading in code is no title") << "```\n# not this\n```\n\n# Meeting people\n"
+                                                 << "Meeting people";
+    QTest::newRow("no heading") << "1} Hi.\n"
+                                << "Subject1";
+}
+
+void AnnouncementTest::subject_isNamedByItsTitle_andStartsAtTheLeftText() {
+    QFETCH(QString, leftText);
+    QFETCH(QString, name);
+    AppFixture f;
+    f.ts.loadContent({{QStringLiteral("assets/md/Sub1_L.md"), leftText}});
+    QWidget* screen = f.open(QStringLiteral("/subject1"));
+    QVERIFY(screen);
+    QCOMPARE(QAccessible::queryAccessibleInterface(screen)->text(QAccessible::Name), name);
+    f.ts.scheduler.runDue();
+    QCOMPARE(f.focused(), screen->findChild<QWidget*>(QStringLiteral("leftText")));
 }
 
 int runAnnouncementTest(int argc, char** argv) {

@@ -70,6 +70,7 @@ private slots:
     void pageKeys_scrollTheTextWithTheKeyboardByAPage();
     void searchField_keysEditTheLastTermOnEveryScreen_data();
     void searchField_keysEditTheLastTermOnEveryScreen();
+    void keypadArrows_scrollLikeArrows_whileNoScreenReaderListens();
 };
 
 void KeyboardTest::homeToolbar_tabReachesEveryControlInVisualOrder() {
@@ -243,6 +244,21 @@ void KeyboardTest::arrowKeys_stillScroll_whileAButtonHasFocus() {
     QCOMPARE(pane(f, "leftPane")->scrollOffset(), 16);
     // The keys scroll; they do not move the keyboard between controls.
     QCOMPARE(f.focused(), target);
+}
+
+// With no screen reader listening the keypad's arrows (Num Lock off) are the screen's keys
+// like the others; while one listens they are left to it (the screen reader walk checks
+// that, with the real one: a test display has no accessibility bridge).
+void KeyboardTest::keypadArrows_scrollLikeArrows_whileNoScreenReaderListens() {
+    AppFixture f;
+    QVERIFY(f.open(QStringLiteral("/subject1")));
+    QVERIFY(!QAccessible::isActive());
+    f.pressKey(Qt::Key_Left, Qt::KeypadModifier);
+    f.ts.scheduler.advance(300);
+    QCOMPARE(pane(f, "leftPane")->scrollOffset(), 16);
+    f.pressKey(Qt::Key_Right, Qt::KeypadModifier);
+    f.ts.scheduler.advance(300);
+    QCOMPARE(pane(f, "rightPane")->scrollOffset(), 16);
 }
 
 int runKeyboardTest(int argc, char** argv) {

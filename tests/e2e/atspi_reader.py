@@ -283,9 +283,11 @@ def check_notice(frame):
     wait_for("a notice announced as shown", lambda: len(shown_alerts) > before, 10)
     if shown_alerts[before] != NO_HITS:
         fail("the notice shown was announced as %r" % shown_alerts[before])
-    bar = find(frame, pyatspi.ROLE_NOTIFICATION)
-    if not bar or bar.name != NO_HITS:
-        fail("the notice reads %r" % (bar.name if bar else None))
+    # The result panel is a notification too; the notice is the one that reads the miss.
+    bar = find(frame, pyatspi.ROLE_NOTIFICATION, NO_HITS)
+    if not bar:
+        fail("no notification reads %r: %s" % (NO_HITS, [n.name for n in walk(frame)
+                                                      if n.getRole() == pyatspi.ROLE_NOTIFICATION]))
     check_controls(frame, "notice")
     step("the notice %s was announced and reads %r" % (NO_HITS, bar.name))
 

@@ -72,6 +72,9 @@
 #       Waits until the CLIPBOARD holds something other than TEXT.
 #   e2e_holds REF SECONDS    the screen stays as REF for SECONDS: the observation an absence
 #                            needs ("nothing opens"); fails at the first noticeable change
+#   e2e_accessibility_buses  starts a D-Bus session bus and an accessibility bus of the
+#                            script's own (exports DBUS_SESSION_BUS_ADDRESS) and turns Qt's
+#                            AT-SPI bridge on, as a desktop session with a screen reader does
 #   e2e_fail MESSAGE         prints MESSAGE and the application's stderr, then exits 1
 #   e2e_pass MESSAGE         prints MESSAGE and exits 0
 #
@@ -401,4 +404,25 @@ e2e_holds() {
         sleep 0.2
     done
     return 0
+}
+
+e2e_accessibility_buses() {
+    local launcher=/usr/libexec/at-spi-bus-launcher tool
+    for tool in dbus-daemon "$launcher"; do
+        command -v "$tool" >/dev/null || e2e_fail "$tool is not installed (scripts/setup)"
+    done
+    # A session bus of the test's own: it prints its address once it takes clients.
+    local fifo=$E2E_DIR/bus-address address=""
+    mkfifo "$fifo"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$fifo" \
+        >"$E2E_DIR/dbus.log" 2>&1 &
+    E2E_PIDS+=($!)
+    read -r -t 20 address <"$fifo" || e2e_fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS=$address
+    # The accessibility bus beside it, as a desktop session starts it; it also names
+    # itself on the X display, where the bridge and the readers look for it first.
+    "$launcher" --launch-immediately --a11y=1 >"$E2E_DIR/a11y-bus.log" 2>&1 &
+    E2E_PIDS+=($!)
+    # Qt's bridge talks to the bus even though no desktop setting asks for it.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }

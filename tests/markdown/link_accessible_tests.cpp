@@ -16,12 +16,13 @@ namespace {
 
 // A shown view, as a screen reader finds it.
 struct Shown {
-    explicit Shown(const QString& text, AssetReader* assets = nullptr) {
+    explicit Shown(const QString& text, AssetReader* assets = nullptr,
+                   const StyleSheet& sheet = StyleSheet::subject(20)) {
         view = std::make_unique<MarkdownView>(scheduler, clipboard);
         view->setAssetReader(assets);
         view->setObjectName(QStringLiteral("pane"));
         view->resize(500, 200);
-        view->setMarkdown(text, StyleSheet::subject(20));
+        view->setMarkdown(text, sheet);
         view->show();
         ready = QTest::qWaitForWindowExposed(view.get());
     }
@@ -80,7 +81,62 @@ private slots:
     void press_survivesAHandlerThatReplacesTheText();
     void ids_lastAsLongAsTheDocument();
     void focusedChild_isTheSameLinkChild();
+    void text_isWhatIsDrawn_data();
+    void text_isWhatIsDrawn();
+    void lines_areWholeAndOnTheScreen();
 };
+
+void LinkAccessibleTests::text_isWhatIsDrawn_data() {
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<bool>("testSheet");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("answer key and alias are not read on the test screen")
+        << "## Answer sheet\n\nType each answer.\n\n# 1} hello\n# hallo\n# 2} morning\n\nThe end."
+        << true << "Answer sheet\nType each answer.\nThe end.";
+    QTest::newRow("a level-1 heading is read where it is drawn")
+        << "# Lesson 1\n\nHello." << false << "Lesson 1\nHello.";
+    QTest::newRow("a picture is read by its alternative text")
+        << "A wave: ![a friendly wave](div/x.png) too." << false << "A wave: a friendly wave too.";
+    QTest::newRow("a code block is read by its code")
+        << "Say:\n\n```\nHello, my name is Ana.\n```\n"
+        << false << "Say:\nHello, my name is Ana.";
+    QTest::newRow("a table row is one line") << "| Word | Meaning |\n|---|---|\n| hi | hello |\n"
+                                             << false << "Word\tMeaning\nhi\thello";
+}
+
+void LinkAccessibleTests::text_isWhatIsDrawn() {
+    QFETCH(QString, markdown);
+    QFETCH(bool, testSheet);
+    QFETCH(QString, read);
+    Shown s(markdown, nullptr, testSheet ? StyleSheet::test() : StyleSheet::subject(20));
+    QVERIFY(s.ready);
+    QAccessibleTextInterface* text = s.text()->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), read);
+    QCOMPARE(s.text()->text(QAccessible::Value), read);
+}
+
+// A screen reader reads a line with its last character and finds it where it is drawn.
+void LinkAccessibleTests::lines_areWholeAndOnTheScreen() {
+    Shown s(QStringLiteral("## Meeting people\n\nSay hello."));
+    QVERIFY(s.ready);
+    QAccessibleTextInterface* text = s.text()->textInterface();
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), "Meeting people\n");
+    QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), "Say hello.");
+    QCOMPARE(text->textAtOffset(4, QAccessible::WordBoundary, &start, &end), "Meeting ");
+    // One attribute run over the whole text: a run that ends where it starts loses a letter.
+    QCOMPARE(text->attributes(3, &start, &end), QString());
+    QVERIFY(start <= 3 && end == text->characterCount());
+    const QRect first = text->characterRect(0);
+    QVERIFY(s.viewportOnScreen().contains(first));
+    QVERIFY(first.width() > 0 && first.height() > 0);
+    QVERIFY(text->characterRect(16).top() > first.top());
+    // A line's end stands on that line: a range up to it covers that line only.
+    QCOMPARE(text->characterRect(14).top(), first.top());
+    QCOMPARE(text->offsetAtPoint(text->characterRect(16).center()), 16);
+}
 
 void LinkAccessibleTests::everyLink_isAChildNamedByItsTextAndDescribedByItsTarget() {
     Shown s(kLinks);
@@ -101,7 +157,8 @@ void LinkAccessibleTests::everyLink_isAChildNamedByItsTextAndDescribedByItsTarge
         // What stands at the link's centre is the link itself.
         QCOMPARE(text->childAt(link->rect().center().x(), link->rect().center().y()), link);
     }
-    QCOMPARE(heard, (QStringList{"one|a1.mp3", "big town|b%20c.md",
+    // A sound link says what it is, not the clip's file name.
+    QCOMPARE(heard, (QStringList{"one, sound|", "big town|b%20c.md",
                                  "https://example.org/t|https://example.org/t"}));
     // The view's own widgets (viewport, scroll bars) come first and stay reachable.
     QVERIFY(text->childCount() > 3);

@@ -3,6 +3,7 @@
 #include "test_services.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -123,6 +124,7 @@ private slots:
 
     void tapCycle_startsPausesResumesPauses() {
         Fixture f;
+        QSignalSpy said(&f.env.notices, &NoticeQueue::announced);
         f.player->playPreloadedAudio(kA);
         f.player->playPreloadedAudio(kA);
         f.player->playPreloadedAudio(kA);
@@ -134,6 +136,12 @@ private slots:
                               "Audio resumed: assets/a1.mp3", "Audio paused: assets/a1.mp3"}));
         QCOMPARE(f.player->currentClip(), std::optional<QString>(kA));
         QCOMPARE(f.player->tapCount(kA), 4);
+        // A screen reader hears each change as the learner would.
+        QStringList heard;
+        for (const QList<QVariant>& call : said)
+            heard << call.at(0).toString();
+        QCOMPARE(heard, (QStringList{"Playing", "Paused", "Resumed", "Paused"}));
+        QVERIFY(f.env.notices.current() == std::nullopt); // nothing is shown for it
     }
 
     void naturalEnd_logsThatClipOnly_resetsIt_nextTapStartsAgain() {
@@ -284,9 +292,12 @@ private slots:
         QFETCH(int, count);
         Fixture f;
         f.backend().failing.insert(failing);
+        QSignalSpy said(&f.env.notices, &NoticeQueue::announced);
         for (int i = 0; i < taps; ++i)
             f.player->playPreloadedAudio(kA);
         QCOMPARE(f.env.log.lines.last(), lastLine);
+        // What did not happen is not announced.
+        QCOMPARE(said.size(), taps - 1);
         QCOMPARE(f.player->tapCount(kA), count);
         QCOMPARE(f.player->currentClip(), std::optional<QString>(kA));
     }

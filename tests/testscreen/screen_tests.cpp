@@ -103,7 +103,9 @@ void ScreenTests::controls_areNamedForTestsAndScreenReaders() {
     QCOMPARE(f.find("backButton")->toolTip(), "Back");
     QCOMPARE(f.find("TR7")->toolTip(), "Answer text 7");
     QCOMPARE(f.find("TL7")->toolTip(), "Test text 7");
-    QCOMPARE(f.find("TL7")->accessibleName(), "TL7");
+    // The visible label is a code; a screen reader hears what the button shows.
+    QCOMPARE(f.find("TL7")->accessibleName(), "Test 7 questions");
+    QCOMPARE(f.find("TR7")->accessibleName(), "Test 7 answer sheet");
     QCOMPARE(f.find<QAbstractButton>("TR12")->text(), "TR12");
     // Compact: no minimum size beyond the label and its 5 px padding.
     QVERIFY(f.find("TR12")->sizeHint().height() < 40);

@@ -175,3 +175,37 @@ void StateTests::soundLink_playsTheClip() {
     f.state->handleMarkdownLink(QString("https://example.org/page"));
     QCOMPARE(f.world.urls.opened.size(), std::size_t(1));
 }
+
+namespace {
+
+QStringList announced(const QSignalSpy& spy) {
+    QStringList texts;
+    for (const QList<QVariant>& call : spy)
+        texts << call.at(0).toString();
+    return texts;
+}
+
+} // namespace
+
+// The buttons show another text; a screen reader hears which, by its drawn title (the
+// invisible key headings never count as one).
+void StateTests::chosenText_isAnnouncedByItsShownTitle() {
+    TestScreenFixture f({{testTextPath(5), "## Test 5: *Food*\n\n1} A fruit.\n"},
+                         {answerTextPath(7), "# 1} apple\n\n## Answer sheet: Test 7\n"}});
+    QSignalSpy said(&f.world.notices, &NoticeQueue::announced);
+    f.state->chooseTestText(5);
+    f.state->chooseAnswerText(7);
+    QCOMPARE(announced(said), (QStringList{"Test 5: Food", "Answer sheet: Test 7"}));
+    QVERIFY(!f.world.notices.current().has_value());
+}
+
+void StateTests::foundAnswer_isAnnouncedAsAMissIsShown() {
+    TestScreenFixture f(
+        {{testTextPath(1), "3} The word is here.\n"}, {answerTextPath(1), "# 4} word\n"}});
+    QSignalSpy said(&f.world.notices, &NoticeQueue::announced);
+    f.search("word");
+    QCOMPARE(announced(said), QStringList{"Answer found: word"});
+    f.search("absent");
+    QCOMPARE(said.size(), 1); // a miss has its own notice
+    QCOMPARE(f.world.notices.current()->text, kCrosses);
+}

@@ -19,4 +19,6 @@ private slots:
     void clips_preloadOnlyAfterFirstFrame();
     void dispose_silencesThePlayer();
     void soundLink_playsTheClip();
+    void chosenText_isAnnouncedByItsShownTitle();
+    void foundAnswer_isAnnouncedAsAMissIsShown();
 };
