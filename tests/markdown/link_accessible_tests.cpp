@@ -173,8 +173,8 @@ void LinkAccessibleTests::pictureLink_isNamedByItsAltTextElseItsTarget_data() {
                               << "A red bus";
     QTest::newRow("alt text with emphasis") << "[![the *red*\nbus](assets/bus.png#40x20)](bus.md)"
                                             << "the red bus";
-    QTest::newRow("no alt text") << "[![](assets/bus.png)](a5.mp3)"
-                                 << "a5.mp3";
+    QTest::newRow("no alt text") << "[![](assets/bus.png)](town.md)"
+                                 << "town.md";
     QTest::newRow("two pictures") << "[![one](assets/bus.png)![two](assets/bus.png)](t.md)"
                                   << "one two";
     QTest::newRow("picture and words") << "[![A bus](assets/bus.png) to town](t.md)"
