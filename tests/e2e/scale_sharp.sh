@@ -76,29 +76,33 @@ walk() {
     mv "$E2E_DIR/still-b-$scale.ppm" "$home"
 
     # The fixture's second line opens the test screen.
+    # A step that fails inside $(...) ends only that subshell: each one ends the walk too.
     local test
-    test=$(open_reader 60 120 1 "$home" test)
+    test=$(open_reader 60 120 1 "$home" test) || exit 1
 
     # Its back arrow (the column stands right of the wider test text): the result notice
     # stays for fifteen minutes, on the home page and on the screens opened after it.
     at 902 80
     local notice
-    notice=$(settle "$test" notice)
+    notice=$(settle "$test" notice) || exit 1
 
     # The first line opens subject 3.
     local subject
-    subject=$(open_reader 120 84 2 "$notice" subject)
+    subject=$(open_reader 120 84 2 "$notice" subject) || exit 1
 
     # The magnifier of the tool column, a word, Enter: the result panel and highlights.
+    # The word is typed once the dialog has come to rest, so that no key reaches the screen
+    # before the field has the keyboard, and the result is kept once it has replaced the dialog.
     at 640 30
-    e2e_until 10 changed_from "$subject" || e2e_fail "no search dialog at $scale"
+    local dialog
+    dialog=$(settle "$subject" dialog) || exit 1
     e2e_type "bank"
     e2e_key Return
     local search
-    search=$(settle "$subject" search)
+    search=$(settle "$dialog" search) || exit 1
 
     e2e_set_clipboard "bridge"
-    settle "$search" menu >/dev/null
+    settle "$search" menu >/dev/null || exit 1
 }
 
 # The number of 8 x 8 blocks of the window (in logical pixels) whose brightness differs by
