@@ -4,6 +4,7 @@
 #include "controls/raised_card.h"
 #include "home/main_app_state.h"
 #include "shell/modal_barrier.h"
+#include "shell/shell_accessibility.h"
 #include "shell/theme.h"
 #include "text/literal_pattern.h"
 
@@ -29,6 +30,7 @@ bool isLasting(Qt::FocusReason reason) {
 HomeSearchField::HomeSearchField(const QString& hint, QWidget* parent)
     : QLineEdit(parent)
     , hint_(hint) {
+    installShellAccessibility(); // its text read whole by screen readers
     setFrame(false);
     setFont(theme::textFont(theme::kBodyLarge));
     setTextMargins(0, 8, 0, 8);

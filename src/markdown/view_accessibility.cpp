@@ -1,5 +1,6 @@
 #include "markdown/view_accessibility.h"
 
+#include "controls/accessible_text_run.h"
 #include "markdown/accessible_text.h"
 #include "markdown/link_accessibles.h"
 #include "markdown/markdown_view.h"
@@ -100,9 +101,8 @@ public:
     void scrollToSubstring(int, int) override {}
     // One run over the whole text: screen readers walk the runs to find the text's
     // languages, and a run that ends where it starts cuts the last character off.
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        wholeTextRun(characterCount(), offset, startOffset, endOffset);
         return {};
     }
     // Qt's own boundaries lose a line's last character; these are read from the same text.

@@ -2,6 +2,7 @@
 
 #include "controls/focus_ring.h"
 #include "shell/navigator.h"
+#include "shell/shell_accessibility.h"
 #include "shell/theme.h"
 #include "text/literal_pattern.h"
 
@@ -24,7 +25,10 @@ constexpr qreal kFieldRadius = 3;
 // A line edit whose hint is drawn in the emoji font while it is empty.
 class HintLineEdit final : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit HintLineEdit(QWidget* parent)
+        : QLineEdit(parent) {
+        installShellAccessibility(); // its text read whole by screen readers
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {

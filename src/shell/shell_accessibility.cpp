@@ -1,6 +1,9 @@
 #include "shell/shell_accessibility.h"
 
+#include "controls/line_edit_accessible.h"
+
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QWidget>
 #include <mutex>
 
@@ -16,6 +19,10 @@ QAccessibleInterface* shellFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("lumio::NoticeBar") ||
         className == QLatin1String("lumio::Announcer"))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    // Every line edit of the window, whatever class it is made of.
+    if (className == QLatin1String("QLineEdit"))
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            return new LineEditAccessible(edit);
     return nullptr;
 }
 

@@ -6,6 +6,7 @@ namespace lumio {
 // for a plain widget: the main window is a window (a frame on the desktop's bus, which
 // they name the application's window by), and the notice bar a notification (spoken as it
 // shows, without taking the keyboard; an alert is a dialog to them, read once focused).
+// Every line edit reads its text whole (see LineEditAccessible).
 // Safe to call often.
 void installShellAccessibility();
 

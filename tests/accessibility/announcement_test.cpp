@@ -3,6 +3,7 @@
 #include "reader/result_panel.h"
 #include "test_main.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <QTextDocument>
 
@@ -23,6 +24,8 @@ private slots:
     void search_givesTheKeyboardBackToTheMagnifier();
     void subject_isNamedByItsTitle_andStartsAtTheLeftText_data();
     void subject_isNamedByItsTitle_andStartsAtTheLeftText();
+    void searchField_readsItsLastTermWhole_data();
+    void searchField_readsItsLastTermWhole();
 };
 
 void AnnouncementTest::readerResultPanel_isReadAndAnnouncedAsText_data() {
@@ -184,6 +187,45 @@ void AnnouncementTest::subject_isNamedByItsTitle_andStartsAtTheLeftText() {
     QCOMPARE(QAccessible::queryAccessibleInterface(screen)->text(QAccessible::Name), name);
     f.ts.scheduler.runDue();
     QCOMPARE(f.focused(), screen->findChild<QWidget*>(QStringLiteral("leftText")));
+}
+
+void AnnouncementTest::searchField_readsItsLastTermWhole_data() {
+    QTest::addColumn<QString>("route"); // empty: the home screen
+    QTest::newRow("home") << QString();
+    QTest::newRow("subject") << QStringLiteral("/subject1");
+    QTest::newRow("test") << QStringLiteral("/subject20");
+}
+
+// Opened again, the field is an editable text holding the last term whole, selected: each
+// offset, its end too, stands in one attribute run over it (an empty run cuts a letter off).
+void AnnouncementTest::searchField_readsItsLastTermWhole() {
+    QFETCH(QString, route);
+    AppFixture f;
+    QVERIFY(route.isEmpty() || f.open(route));
+    QLineEdit* field = f.searchAndReopen(QStringLiteral("hello"));
+    QVERIFY(field);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(field);
+    QCOMPARE(read->role(), QAccessible::EditableText);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Search term"));
+    QCOMPARE(read->text(QAccessible::Value), QStringLiteral("hello"));
+    QVERIFY(read->state().editable && read->state().focused);
+    QVERIFY(read->editableTextInterface());
+    QAccessibleTextInterface* text = read->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 5);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(0, 5));
+    QCOMPARE(text->cursorPosition(), 5);
+    for (int offset = 0; offset <= 5; ++offset) {
+        text->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset <= end && start < end,
+                 qPrintable(QStringLiteral("run [%1, %2) at %3").arg(start).arg(end).arg(offset)));
+        QCOMPARE(text->text(start, end), QStringLiteral("hello"));
+    }
+    QCOMPARE(text->textAtOffset(4, QAccessible::WordBoundary, &start, &end),
+             QStringLiteral("hello"));
 }
 
 int runAnnouncementTest(int argc, char** argv) {

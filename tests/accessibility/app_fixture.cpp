@@ -77,6 +77,17 @@ void AppFixture::submit(const QString& query) {
     flushDeletes();
 }
 
+QLineEdit* AppFixture::searchAndReopen(const QString& term) {
+    auto* field = qobject_cast<QLineEdit*>(openSearch());
+    if (!field)
+        return nullptr;
+    QTest::keyClicks(field, term);
+    QTest::keyClick(field, Qt::Key_Return);
+    ts.scheduler.advance(1000);
+    flushDeletes();
+    return qobject_cast<QLineEdit*>(openSearch());
+}
+
 QMenu* AppFixture::copyAndWaitForMenu(const QString& text) {
     ts.clipboard.text = text;
     ts.scheduler.advance(1000);

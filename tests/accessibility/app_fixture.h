@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+class QLineEdit;
 class QMenu;
 
 namespace lumio {
@@ -31,6 +32,9 @@ public:
     // Types `query` into the open dialog's field, presses Enter and waits out the
     // loading transition where there is one.
     void submit(const QString& query);
+    // Types `term` into the search field key by key, as a learner does (the screen keeps what
+    // was typed), submits it, and opens the search again: the field that has the keyboard.
+    QLineEdit* searchAndReopen(const QString& term);
     // A new clipboard text, seen by the subject screen's next poll: the look-up menu.
     QMenu* copyAndWaitForMenu(const QString& text);
 

@@ -321,14 +321,7 @@ void KeyboardTest::searchField_keysEditTheLastTermOnEveryScreen() {
     QFETCH(QString, term);
     AppFixture f;
     QVERIFY(route.isEmpty() || f.open(route));
-    auto* field = qobject_cast<QLineEdit*>(f.openSearch());
-    QVERIFY(field);
-    // Typed, as a learner does: the screen keeps what the field was given.
-    QTest::keyClicks(field, QStringLiteral("Text"));
-    QTest::keyClick(field, Qt::Key_Return);
-    f.ts.scheduler.advance(1000);
-    AppFixture::flushDeletes();
-    field = qobject_cast<QLineEdit*>(f.openSearch());
+    QLineEdit* field = f.searchAndReopen(QStringLiteral("Text"));
     QVERIFY(field);
     QCOMPARE(field->selectedText(), QStringLiteral("Text"));
     if (key != 0)

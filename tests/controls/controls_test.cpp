@@ -1,4 +1,6 @@
+#include "controls/accessible_text_run.h"
 #include "controls/banded_scroll_bar.h"
+#include "controls/line_edit_accessible.h"
 #include "controls/outlined_button.h"
 #include "controls/progress_ring.h"
 #include "manual_scheduler.h"
@@ -6,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -21,6 +24,11 @@ private slots:
     void bandedScrollBar_startsNoThreadToPaint();
     void bandedScrollBar_drawsTheStylesPixels_data();
     void bandedScrollBar_drawsTheStylesPixels();
+    void wholeTextRun_coversTheTextAtEveryOffset_data();
+    void wholeTextRun_coversTheTextAtEveryOffset();
+    void lineEditAccessible_readsTheTextWhole_data();
+    void lineEditAccessible_readsTheTextWhole();
+    void lineEditAccessible_editsAsTyping();
 };
 
 void ControlsTest::outlinedButton_showsItsLabelAndRunsOnEachPress() {
@@ -150,6 +158,113 @@ void ControlsTest::bandedScrollBar_drawsTheStylesPixels() {
     // The bar was drawn at all: its column is not the window's white.
     const QPoint inBar = QPoint(offset.x() + 7, offset.y() + 300) * scale;
     QVERIFY(banded.pixel(inBar) != QColor(Qt::white).rgb());
+}
+
+void ControlsTest::wholeTextRun_coversTheTextAtEveryOffset_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("one letter") << 1;
+    QTest::newRow("a word") << 5;
+    QTest::newRow("a long line") << 400;
+}
+
+// Every offset, the end too, lies in one run that is the whole text: never an empty run.
+void ControlsTest::wholeTextRun_coversTheTextAtEveryOffset() {
+    QFETCH(int, length);
+    for (int offset = 0; offset <= length; ++offset) {
+        int start = -1;
+        int end = -1;
+        lumio::wholeTextRun(length, offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, length);
+    }
+    int start = -1;
+    int end = -1;
+    lumio::wholeTextRun(0, 0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 0);
+}
+
+void ControlsTest::lineEditAccessible_readsTheTextWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("last term, selected") << "hello" << 5 << true << "hello";
+    QTest::newRow("caret inside") << "hello" << 2 << false << "hello";
+    QTest::newRow("two words") << "good morning" << 12 << false << "good morning";
+    QTest::newRow("one letter") << "h" << 1 << false << "h";
+}
+
+void ControlsTest::lineEditAccessible_readsTheTextWhole() {
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, read);
+    QLineEdit edit;
+    edit.setAccessibleName(QStringLiteral("Search term"));
+    edit.setText(text);
+    edit.setCursorPosition(cursor);
+    if (selectAll)
+        edit.selectAll();
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    lumio::LineEditAccessible field(&edit);
+    QCOMPARE(field.role(), QAccessible::EditableText);
+    QCOMPARE(field.text(QAccessible::Name), QStringLiteral("Search term"));
+    QCOMPARE(field.text(QAccessible::Value), read);
+    QVERIFY(field.state().editable);
+    QVERIFY(field.editableTextInterface());
+    QAccessibleTextInterface* t = field.textInterface();
+    QVERIFY(t);
+    const int size = int(read.size());
+    QCOMPARE(t->characterCount(), size);
+    QCOMPARE(t->text(0, size), read);
+    QCOMPARE(t->cursorPosition(), cursor);
+    QCOMPARE(t->selectionCount(), selectAll ? 1 : 0);
+    int start = -1;
+    int end = -1;
+    t->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), selectAll ? QPair(0, size) : QPair(0, 0));
+    // A run that ends where it starts makes a screen reader cut the last letter off.
+    for (int offset = 0; offset <= size; ++offset) {
+        QCOMPARE(t->attributes(offset, &start, &end), QString());
+        QVERIFY2(start <= offset && offset <= end && start < end,
+                 qPrintable(QStringLiteral("run [%1, %2) at %3").arg(start).arg(end).arg(offset)));
+        QCOMPARE(t->text(start, end), read);
+    }
+    QCOMPARE(t->textAtOffset(size - 1, QAccessible::LineBoundary, &start, &end), read);
+    QCOMPARE(t->textAtOffset(size - 1, QAccessible::CharBoundary, &start, &end), read.right(1));
+    // Each letter is where it is drawn, one after another along the line.
+    const QRect first = t->characterRect(0);
+    const QRect last = t->characterRect(size - 1);
+    QVERIFY(first.width() > 0 && first.height() > 0);
+    QVERIFY(QRect(edit.mapToGlobal(QPoint(0, 0)), edit.size()).contains(first));
+    QVERIFY(size == 1 || last.left() > first.left());
+    QCOMPARE(t->offsetAtPoint(QPoint(last.left() + 1, last.center().y())), size - 1);
+}
+
+// An edit made through the screen reader is one the field hears as typed.
+void ControlsTest::lineEditAccessible_editsAsTyping() {
+    QLineEdit edit;
+    edit.setMaxLength(8);
+    edit.setText(QStringLiteral("hello"));
+    QStringList edited;
+    connect(&edit, &QLineEdit::textEdited, this, [&](const QString& t) { edited << t; });
+    lumio::LineEditAccessible field(&edit);
+    QAccessibleEditableTextInterface* e = field.editableTextInterface();
+    e->insertText(5, QStringLiteral(" you"));
+    e->deleteText(0, 1);
+    e->replaceText(0, 4, QStringLiteral("Jell"));
+    field.setText(QAccessible::Value, QStringLiteral("morning"));
+    QCOMPARE(edited, (QStringList{"hello yo", "ello yo", "Jell yo", "morning"}));
+    field.textInterface()->setSelection(0, 1, 3);
+    QCOMPARE(edit.selectedText(), QStringLiteral("or"));
+    field.textInterface()->removeSelection(0);
+    QVERIFY(!edit.hasSelectedText());
+    edit.setReadOnly(true);
+    e->insertText(0, QStringLiteral("x"));
+    QCOMPARE(edit.text(), QStringLiteral("morning"));
+    QVERIFY(field.state().readOnly && !field.state().editable);
 }
 
 LUMIO_TEST_MAIN(QApplication, ControlsTest)

@@ -162,9 +162,19 @@ tab_to "^Search push button" "the magnifier"
 m=$(mark); press Return
 expect "$m" "Search term" "the search field"
 wait_idle; xdotool type --delay 30 hello
+# Each letter typed reaches Orca as the field's own change, at its place in the text.
+typed="text-changed:insert for [text | Search term] in [application | lumio] (4, 1, o)"
+e2e_until 10 grep -aqF "$typed" "$HEARD" || e2e_fail "Orca did not hear the field's text change as it was typed"
+echo "ok: Orca heard the typing in the field"
 m=$(mark); press Return
 expect "$m" "Pph: 1\}" "the result panel's text"
 expect "$m" "^Search push button" "the magnifier taking the keyboard back"
+# Opened again, the field reads its last term whole.
+m=$(mark); press Return
+expect "$m" "^Search term text" "the field by its name"
+expect "$m" "^hello selected\\.?$" "the field's last term whole, selected"
+press Escape
+expect "$m" "^Search push button" "the magnifier once the field is closed"
 
 # Back home, then the tests.
 tab_to "^Back push button" "the back arrow"
