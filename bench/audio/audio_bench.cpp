@@ -5,7 +5,7 @@
 #include "platform/debug_log.h"
 #include "platform/file_asset_reader.h"
 #include "platform/mp3_decoder.h"
-#include "platform/qt_audio_backend.h"
+#include "platform/pulse_audio_backend.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_scheduler.h"
 #include "platform/system_url_launcher.h"

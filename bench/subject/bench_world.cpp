@@ -1,6 +1,6 @@
 #include "bench_world.h"
 
-#include "platform/qt_audio_backend.h"
+#include "platform/pulse_audio_backend.h"
 #include "shell/main_window.h"
 
 #include <QFile>

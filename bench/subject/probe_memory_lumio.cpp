@@ -11,7 +11,7 @@
 #include "home/main_app.h"
 #include "home/main_app_state.h"
 #include "platform/asset_reader.h"
-#include "platform/qt_audio_backend.h"
+#include "platform/pulse_audio_backend.h"
 #include "shell/content_repository.h"
 #include "shell/cover_image.h"
 #include "shell/services.h"

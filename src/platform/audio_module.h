@@ -8,9 +8,9 @@ namespace lumio {
 
 class DebugLog;
 
-// The real sound output lives in a module of its own, loaded at run time: Qt Multimedia and
-// the libraries it brings (the sound server's client, the network stack, codecs) are many
-// and slow to map, and nothing of them is needed before a lesson's first clip. Loading it
+// The real sound output lives in a module of its own, loaded at run time: the sound server's
+// client and the MP3 decoder, with the libraries they bring, are slow to map, and nothing of
+// them is needed before a lesson's first clip. Loading it
 // once the first screen is drawn keeps them off the start-up path.
 class AudioModule final {
 public:

@@ -121,21 +121,21 @@ QString PulseOutput::open(int sampleRate, int channels, int bufferMs) {
         if (QString error = connect(); !error.isEmpty())
             return error;
 
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = static_cast<uint32_t>(sampleRate);
-    spec.channels = static_cast<uint8_t>(channels);
-    if (!pa_sample_spec_valid(&spec))
+    pa_sample_spec format{};
+    format.format = PA_SAMPLE_S16LE;
+    format.rate = static_cast<uint32_t>(sampleRate);
+    format.channels = static_cast<uint8_t>(channels);
+    if (!pa_sample_spec_valid(&format))
         return QStringLiteral("the audio output could not be opened");
     Locked lock(loop_);
-    stream_ = pa_stream_new(context_, "Lumio clip", &spec, nullptr);
+    stream_ = pa_stream_new(context_, "Lumio clip", &format, nullptr);
     if (!stream_)
         return QStringLiteral("the audio output could not be opened");
     pa_stream_set_state_callback(stream_, wakeStream, loop_);
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<uint32_t>(-1);
     attributes.tlength =
-        static_cast<uint32_t>(pa_usec_to_bytes(bufferMs * PA_USEC_PER_MSEC, &spec));
+        static_cast<uint32_t>(pa_usec_to_bytes(bufferMs * PA_USEC_PER_MSEC, &format));
     attributes.prebuf = static_cast<uint32_t>(-1);
     attributes.minreq = static_cast<uint32_t>(-1);
     attributes.fragsize = static_cast<uint32_t>(-1);

@@ -16,7 +16,7 @@ cpack --config "$build/CPackConfig.cmake" -B "$E2E_DIR/pkg" >"$E2E_DIR/cpack.log
 deb=$(ls "$E2E_DIR"/pkg/*.deb 2>/dev/null | head -n1)
 [ -n "$deb" ] || e2e_fail "no package was made"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6multimedia6 libmpg123-0 libpulse0 qt6-qpa-plugins qt6-wayland \
+for dep in libqt6widgets6 libmpg123-0 libpulse0 qt6-qpa-plugins qt6-wayland \
     fonts-dejavu-core; do
     grep -q "$dep" <<<"$depends" || e2e_fail "the package does not depend on $dep ($depends)"
 done

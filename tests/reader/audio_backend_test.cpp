@@ -1,7 +1,7 @@
 #include "audio_monitor.h"
 #include "audio_pulse_daemon.h"
 #include "platform/mp3_decoder.h"
-#include "platform/qt_audio_backend.h"
+#include "platform/pulse_audio_backend.h"
 #include "test_main.h"
 
 #include <QAudioDevice>
@@ -142,7 +142,7 @@ private slots:
         QString error;
         QVERIFY(Mp3Decoder::decodeAll(bytes, nullptr, nullptr, &error).isEmpty());
         QVERIFY(!error.isEmpty());
-        QtAudioBackend backend;
+        PulseAudioBackend backend;
         QVERIFY(!backend.start(bytes).isEmpty());
         QVERIFY(!backend.pause().isEmpty()); // nothing is playing
     }
@@ -158,7 +158,7 @@ private slots:
         const QByteArray clip = fixture("word.mp3");
         const int clipMs = 30890 * 1000 / 22050; // as encoded
         const int soundsMs = loudSpanMs(clip);
-        QtAudioBackend backend;
+        PulseAudioBackend backend;
         int finished = 0;
         int heardAtFinishMs = -1;
         backend.setFinishedHandler([&] {
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(heard.waitForOutput(300, 5000));
         QCOMPARE(backend.pause(), QString());
         // Once what the sink held has drained, nothing sounds while paused.
-        QVERIFY(heard.waitForOutput(4 * QtAudioBackend::kBufferMs, 5000));
+        QVERIFY(heard.waitForOutput(4 * PulseAudioBackend::kBufferMs, 5000));
         const int lastBeforePause = heard.lastLoudChunk();
         QVERIFY(heard.waitForOutput(400, 5000));
         QCOMPARE(heard.lastLoudChunk(), lastBeforePause);
@@ -206,7 +206,7 @@ private slots:
         QVERIFY2(heard.ok(), "the null sink's monitor cannot be recorded");
         const QByteArray clip = fixture("word.mp3");
         const int soundsMs = loudSpanMs(clip);
-        QtAudioBackend backend;
+        PulseAudioBackend backend;
         int finished = 0;
         backend.setFinishedHandler([&] { ++finished; });
 
@@ -233,7 +233,7 @@ private slots:
         QVERIFY2(pulseError.isEmpty(),
                  qPrintable("no audio server could be started: " + pulseError));
         const QByteArray clip = fixture("word.mp3");
-        QtAudioBackend backend;
+        PulseAudioBackend backend;
         int finished = 0;
         backend.setFinishedHandler([&] { ++finished; });
         QCOMPARE(backend.start(clip), QString());

@@ -1,4 +1,4 @@
-#include "platform/qt_audio_backend.h"
+#include "platform/pulse_audio_backend.h"
 
 #include "platform/mp3_decoder.h"
 
@@ -9,12 +9,18 @@ namespace lumio {
 
 // The PCM of one clip, decoded as far as it has been played so far.
 struct DecodedClip {
-    QAudioFormat format;
+    int sampleRate = 0;
+    int channels = 0;
     QByteArray pcm;
     std::unique_ptr<Mp3Decoder> decoder; // null once the clip is fully decoded
 
     // Reads the clip's format; null with `error` set when it is no MP3.
     static std::shared_ptr<DecodedClip> open(const QByteArray& mp3, QString* error);
+    // How long `bytes` of its signed 16-bit PCM play.
+    qint64 msForBytes(qint64 bytes) const {
+        const qint64 perSecond = qint64(sampleRate) * channels * 2;
+        return perSecond > 0 ? bytes * 1000 / perSecond : 0;
+    }
     // Makes at least `end` bytes of PCM available, fewer only at the clip's end.
     void decodeUpTo(qint64 end);
     bool complete() const { return !decoder; }
@@ -28,9 +34,8 @@ std::shared_ptr<DecodedClip> DecodedClip::open(const QByteArray& mp3, QString* e
         return nullptr;
     }
     auto clip = std::make_shared<DecodedClip>();
-    clip->format.setSampleRate(decoder->sampleRate());
-    clip->format.setChannelCount(decoder->channelCount());
-    clip->format.setSampleFormat(QAudioFormat::Int16);
+    clip->sampleRate = decoder->sampleRate();
+    clip->channels = decoder->channelCount();
     clip->decoder = std::move(decoder);
     return clip;
 }
@@ -44,7 +49,7 @@ void DecodedClip::decodeUpTo(qint64 end) {
         decoder.reset();
 }
 
-QtAudioBackend::QtAudioBackend()
+PulseAudioBackend::PulseAudioBackend()
     : context_(std::make_unique<QObject>())
     , feeder_(new QTimer(context_.get()))
     , tail_(new QTimer(context_.get())) {
@@ -55,16 +60,16 @@ QtAudioBackend::QtAudioBackend()
     QObject::connect(tail_, &QTimer::timeout, context_.get(), [this] { finish(); });
 }
 
-QtAudioBackend::~QtAudioBackend() {
+PulseAudioBackend::~PulseAudioBackend() {
     halt();
     context_.reset();
 }
 
-void QtAudioBackend::setFinishedHandler(std::function<void()> handler) {
+void PulseAudioBackend::setFinishedHandler(std::function<void()> handler) {
     finished_ = std::move(handler);
 }
 
-std::shared_ptr<DecodedClip> QtAudioBackend::decoded(const QByteArray& clip, QString* error) {
+std::shared_ptr<DecodedClip> PulseAudioBackend::decoded(const QByteArray& clip, QString* error) {
     if (const auto it = clips_.constFind(clip); it != clips_.constEnd())
         return *it;
     auto entry = DecodedClip::open(clip, error);
@@ -73,7 +78,7 @@ std::shared_ptr<DecodedClip> QtAudioBackend::decoded(const QByteArray& clip, QSt
     return entry;
 }
 
-QString QtAudioBackend::start(const QByteArray& clip) {
+QString PulseAudioBackend::start(const QByteArray& clip) {
     // Whatever was held is replaced, also when the new clip cannot be played.
     halt();
     held_.reset();
@@ -87,13 +92,11 @@ QString QtAudioBackend::start(const QByteArray& clip) {
     return {};
 }
 
-QString QtAudioBackend::playFromStart(const std::shared_ptr<DecodedClip>& clip) {
+QString PulseAudioBackend::playFromStart(const std::shared_ptr<DecodedClip>& clip) {
     halt();
     lost_ = false;
     // A fresh stream for every start; the connection under it is made again if it was lost.
-    if (QString error =
-            output_.open(clip->format.sampleRate(), clip->format.channelCount(), kBufferMs);
-        !error.isEmpty())
+    if (QString error = output_.open(clip->sampleRate, clip->channels, kBufferMs); !error.isEmpty())
         return error;
     playing_ = clip;
     position_ = 0;
@@ -106,7 +109,7 @@ QString QtAudioBackend::playFromStart(const std::shared_ptr<DecodedClip>& clip) 
     return {};
 }
 
-void QtAudioBackend::feed() {
+void PulseAudioBackend::feed() {
     if (!output_.isOpen() || !playing_)
         return;
     if (output_.lost()) {
@@ -127,27 +130,26 @@ void QtAudioBackend::feed() {
     }
 }
 
-void QtAudioBackend::noticeLoss() {
+void PulseAudioBackend::noticeLoss() {
     // Silent for good: no end is reported, and the next start opens the output afresh.
     halt();
     lost_ = true;
 }
 
-bool QtAudioBackend::lost() const {
+bool PulseAudioBackend::lost() const {
     return lost_ || output_.lost();
 }
 
-void QtAudioBackend::startTail() {
+void PulseAudioBackend::startTail() {
     // The stream may take data faster than it plays, so the clip's own length bounds the
     // end as well as what the stream still holds.
-    const QAudioFormat& format = playing_->format;
-    const qint64 bufferedMs = format.durationForBytes(output_.bufferBytes()) / 1000;
-    const qint64 clipMs = format.durationForBytes(playing_->pcm.size()) / 1000;
+    const qint64 bufferedMs = playing_->msForBytes(output_.bufferBytes());
+    const qint64 clipMs = playing_->msForBytes(playing_->pcm.size());
     const qint64 leftMs = std::max(bufferedMs, clipMs - playedMs());
     tail_->start(static_cast<int>(leftMs) + 10);
 }
 
-QString QtAudioBackend::pause() {
+QString PulseAudioBackend::pause() {
     if (!held_)
         return QStringLiteral("no clip is playing");
     // A stopped, ended or cut-off clip is silent already, and stays so.
@@ -169,7 +171,7 @@ QString QtAudioBackend::pause() {
     return {};
 }
 
-QString QtAudioBackend::resume() {
+QString PulseAudioBackend::resume() {
     if (!held_)
         return QStringLiteral("no clip is paused");
     if (output_.isOpen() && playing_ && output_.lost())
@@ -191,12 +193,12 @@ QString QtAudioBackend::resume() {
     return {};
 }
 
-QString QtAudioBackend::stop() {
+QString PulseAudioBackend::stop() {
     halt();
     return {};
 }
 
-void QtAudioBackend::halt() {
+void PulseAudioBackend::halt() {
     if (feeder_)
         feeder_->stop();
     if (tail_)
@@ -210,11 +212,11 @@ void QtAudioBackend::halt() {
     output_.close();
 }
 
-qint64 QtAudioBackend::playedMs() const {
+qint64 PulseAudioBackend::playedMs() const {
     return playedBeforeMs_ + (playClock_.isValid() ? playClock_.elapsed() : 0);
 }
 
-void QtAudioBackend::finish() {
+void PulseAudioBackend::finish() {
     // A server that went away while the tail played has cut the clip off: no end.
     if (output_.lost()) {
         noticeLoss();
@@ -226,7 +228,7 @@ void QtAudioBackend::finish() {
 }
 
 AudioBackendFactory qtAudioBackendFactory() {
-    return [] { return std::unique_ptr<AudioBackend>(std::make_unique<QtAudioBackend>()); };
+    return [] { return std::unique_ptr<AudioBackend>(std::make_unique<PulseAudioBackend>()); };
 }
 
 } // namespace lumio

@@ -3,7 +3,6 @@
 #include "platform/audio_backend.h"
 #include "platform/pulse_output.h"
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -24,12 +23,12 @@ struct DecodedClip;
 // end: a resume then plays it again from its beginning, and a pause is accepted and leaves
 // it silent. An output lost under a clip (the server stopped) silences it without an end
 // report, and every start opens the output afresh when it was lost.
-class QtAudioBackend final : public AudioBackend {
+class PulseAudioBackend final : public AudioBackend {
 public:
-    QtAudioBackend();
-    ~QtAudioBackend() override;
-    QtAudioBackend(const QtAudioBackend&) = delete;
-    QtAudioBackend& operator=(const QtAudioBackend&) = delete;
+    PulseAudioBackend();
+    ~PulseAudioBackend() override;
+    PulseAudioBackend(const PulseAudioBackend&) = delete;
+    PulseAudioBackend& operator=(const PulseAudioBackend&) = delete;
 
     QString start(const QByteArray& clip) override;
     QString pause() override;
@@ -70,7 +69,7 @@ private:
     std::function<void()> finished_;
 };
 
-// What main.cpp installs in Services: each screen gets its own QtAudioBackend.
+// What main.cpp installs in Services: each screen gets its own PulseAudioBackend.
 AudioBackendFactory qtAudioBackendFactory();
 
 } // namespace lumio
