@@ -270,6 +270,12 @@ private slots:
                                    << "child|a children|the children";
         QTest::newRow("no singular of -ss") << "glass"
                                             << "glasses|a glass|the glass";
+        QTest::newRow("unchanging plural") << "sheep"
+                                           << "a sheep|the sheep";
+        QTest::newRow("uncountable") << "homework"
+                                     << "the homework";
+        QTest::newRow("uncountable after a word") << "heavy luggage"
+                                                  << "the heavy luggage";
         QTest::newRow("article") << "the biggest"
                                  << "the biggests|biggest";
         QTest::newRow("apostrophe kept") << "can't"

@@ -15,6 +15,24 @@ const QHash<QString, QString>& irregularPlurals() {
     return plurals;
 }
 
+// Nouns a learner must not make plural: those that stay the same ("ten sheep") and those
+// that have none ("luggage"); the lessons teach "two sheeps" and "homeworks" as mistakes.
+bool hasNoPlural(const QString& noun) {
+    static const QStringList nouns{
+        QStringLiteral("sheep"),     QStringLiteral("fish"),        QStringLiteral("deer"),
+        QStringLiteral("homework"),  QStringLiteral("luggage"),     QStringLiteral("baggage"),
+        QStringLiteral("advice"),    QStringLiteral("information"), QStringLiteral("furniture"),
+        QStringLiteral("equipment"), QStringLiteral("news"),        QStringLiteral("money"),
+        QStringLiteral("weather"),   QStringLiteral("traffic"),     QStringLiteral("knowledge")};
+    return nouns.contains(noun);
+}
+
+// Those of them that take no "a" or "an" either.
+bool isUncountable(const QString& noun) {
+    return hasNoPlural(noun) && noun != QLatin1String("sheep") && noun != QLatin1String("fish") &&
+           noun != QLatin1String("deer");
+}
+
 bool isVowel(QChar c) {
     return QStringLiteral("aeiou").contains(c);
 }
@@ -51,6 +69,8 @@ void addNumberForm(const QString& key, std::vector<TypedForm>& forms) {
     const auto m = lastWord.match(key);
     if (!m.hasMatch())
         return;
+    if (hasNoPlural(m.captured()))
+        return;
     const QString head = key.left(m.capturedStart());
     if (const QString singular = singularOf(m.captured()); !singular.isEmpty())
         forms.push_back({head + singular, QStringLiteral("the singular")});
@@ -66,7 +86,8 @@ void addArticleForms(const QString& key, std::vector<TypedForm>& forms) {
         return;
     }
     const QString a = isVowel(key.at(0)) ? QStringLiteral("an") : QStringLiteral("a");
-    forms.push_back({a + u' ' + key, QStringLiteral("with \"%1\"").arg(a)});
+    if (!isUncountable(key.section(u' ', -1)))
+        forms.push_back({a + u' ' + key, QStringLiteral("with \"%1\"").arg(a)});
     forms.push_back({QStringLiteral("the ") + key, QStringLiteral("with \"the\"")});
 }
 
