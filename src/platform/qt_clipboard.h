@@ -29,7 +29,7 @@ private:
     void chooseReader();
 
     Scheduler& scheduler_;
-    std::unique_ptr<BackgroundReads> x11Reads_;             // made at the first read, on X11
+    std::unique_ptr<BackgroundReads> x11Reads_;            // made at the first read, on X11
     std::unique_ptr<WaylandSelectionSource> waylandReads_; // and on Wayland
     bool chosen_ = false;
 };

@@ -55,8 +55,8 @@ struct WaylandSelectionSource::Events {
         wl_data_offer_add_listener(offer, &Events::offer, self);
     }
     // Drags are the toolkit's business; their offers are only let go of.
-    static void enter(void* data, wl_data_device*, uint32_t, wl_surface*, wl_fixed_t,
-                      wl_fixed_t, wl_data_offer* offer) {
+    static void enter(void* data, wl_data_device*, uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t,
+                      wl_data_offer* offer) {
         auto* self = static_cast<WaylandSelectionSource*>(data);
         self->forget(self->dragged_);
         self->dragged_ = offer;
@@ -74,8 +74,8 @@ struct WaylandSelectionSource::Events {
         self->selection_ = offer;
         ++self->epoch_;
     }
-    static constexpr wl_data_device_listener device{dataOffer, enter, leave, motion, drop,
-                                                    selection};
+    static constexpr wl_data_device_listener device{dataOffer, enter, leave,
+                                                    motion,    drop,  selection};
 };
 
 std::unique_ptr<WaylandSelectionSource>
@@ -143,7 +143,8 @@ void WaylandSelectionSource::start(CoalescedReads::Answer answer) {
     if (drain_)
         drain_.release()->deleteLater();
     const auto answerLater = [this, answer](const Read<QString>& read) {
-        QMetaObject::invokeMethod(this, [answer, read] { answer(read); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [answer, read] { answer(read); }, Qt::QueuedConnection);
     };
     // What the toolkit's reader has taken in for this queue so far: the latest selection.
     if (wl_display_dispatch_queue_pending(display_, queue_) < 0)

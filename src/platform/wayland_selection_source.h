@@ -42,8 +42,7 @@ public:
     using ToolkitRead = std::function<Read<QString>()>;
 
     // Null when the compositor offers no clipboard to this connection.
-    static std::unique_ptr<WaylandSelectionSource> create(wl_display* display,
-                                                          Scheduler& scheduler,
+    static std::unique_ptr<WaylandSelectionSource> create(wl_display* display, Scheduler& scheduler,
                                                           ToolkitRead toolkitRead);
     ~WaylandSelectionSource() override;
 
