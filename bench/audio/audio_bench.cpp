@@ -59,7 +59,7 @@ struct RealServices {
     } log;
     FileAssetReader assets;
     QtScheduler scheduler;
-    QtClipboard clipboard;
+    QtClipboard clipboard{scheduler};
     SystemUrlLauncher urls{log};
     SystemClock clock;
     NoticeQueue notices{scheduler};

@@ -74,7 +74,7 @@ struct LumioPanes {
         benchmark::DoNotOptimize(right.view()->contentHeight());
     }
     lumio::QtScheduler scheduler;
-    lumio::QtClipboard clipboard;
+    lumio::QtClipboard clipboard{scheduler};
     QWidget host;
     lumio::ReaderPane left{scheduler, clipboard, nullptr, &host};
     lumio::ReaderPane right{scheduler, clipboard, nullptr, &host};

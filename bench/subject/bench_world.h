@@ -53,7 +53,7 @@ struct BenchWorld {
 
     LessonAssets assets;
     QtScheduler scheduler;
-    QtClipboard clipboard;
+    QtClipboard clipboard{scheduler};
     QuietLog log;
     SystemUrlLauncher urls{log};
     SystemClock clock;

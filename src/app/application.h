@@ -57,7 +57,7 @@ private:
     QString assetDir_;
     std::unique_ptr<FileAssetReader> assets_;
     QtScheduler scheduler_;
-    QtClipboard clipboard_;
+    QtClipboard clipboard_{scheduler_};
     SystemUrlLauncher urls_{log_};
     SystemClock clock_;
     std::unique_ptr<NoticeQueue> notices_;

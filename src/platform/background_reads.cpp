@@ -8,7 +8,8 @@ BackgroundReads::BackgroundReads(std::function<Read<QString>()> job,
                                  std::function<void()> interrupt)
     : job_(std::move(job))
     , interrupt_(std::move(interrupt))
-    , thread_(std::make_unique<QThread>()) {
+    , thread_(std::make_unique<QThread>())
+    , reads_([this](CoalescedReads::Answer answer) { start(std::move(answer)); }) {
     thread_->setObjectName(QStringLiteral("lumio clipboard"));
     worker_ = new QObject;
     worker_->moveToThread(thread_.get());
@@ -23,38 +24,17 @@ BackgroundReads::~BackgroundReads() {
     thread_->wait();
 }
 
-void BackgroundReads::read(QObject* context, Clipboard::ReadDone done) {
-    waiting_.emplace_back(context, std::move(done));
-    if (!reading_)
-        send();
-}
-
-void BackgroundReads::send() {
-    reading_ = true;
-    out_ = std::move(waiting_);
-    waiting_.clear();
+void BackgroundReads::start(CoalescedReads::Answer answer) {
     QMetaObject::invokeMethod(
         worker_,
-        [this] {
+        [this, answer = std::move(answer)] {
             const Read<QString> outcome = job_();
             // Queued back: `this` is gone only after the thread has stopped, and a call
             // queued to a destroyed object is dropped.
             QMetaObject::invokeMethod(
-                this, [this, outcome] { answered(outcome); }, Qt::QueuedConnection);
+                this, [answer, outcome] { answer(outcome); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
-}
-
-void BackgroundReads::answered(const Read<QString>& read) {
-    reading_ = false;
-    Askers answered = std::move(out_);
-    out_.clear();
-    if (!waiting_.empty())
-        send();
-    for (auto& [context, done] : answered) {
-        if (context && done)
-            done(read);
-    }
 }
 
 } // namespace lumio

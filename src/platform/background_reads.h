@@ -1,20 +1,18 @@
 #pragma once
 
 #include "platform/clipboard.h"
+#include "platform/coalesced_reads.h"
 
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QThread;
 
 namespace lumio {
 
 // Runs a blocking clipboard read on a thread of its own and hands the answer back on the
-// interface thread. One read is out at a time; whoever asks while it is out is answered by
-// the one read that follows it, so a reader that waits long never builds up a queue.
+// interface thread, one read out at a time (CoalescedReads).
 class BackgroundReads final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BackgroundReads)
@@ -25,20 +23,16 @@ public:
     BackgroundReads(std::function<Read<QString>()> job, std::function<void()> interrupt);
     ~BackgroundReads() override;
 
-    void read(QObject* context, Clipboard::ReadDone done);
+    void read(QObject* context, Clipboard::ReadDone done) { reads_.read(context, std::move(done)); }
 
 private:
-    void send();
-    void answered(const Read<QString>& read);
+    void start(CoalescedReads::Answer answer);
 
     std::function<Read<QString>()> job_;
     std::function<void()> interrupt_;
     std::unique_ptr<QThread> thread_;
     QObject* worker_ = nullptr; // lives on thread_
-    using Askers = std::vector<std::pair<QPointer<QObject>, Clipboard::ReadDone>>;
-    Askers out_;     // answered by the read that is out
-    Askers waiting_; // answered by the next one
-    bool reading_ = false;
+    CoalescedReads reads_;
 };
 
 } // namespace lumio

@@ -4,7 +4,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QTimer>
 
 #ifdef LUMIO_X11_SELECTION
@@ -12,6 +11,12 @@
 
 #include <QtGui/qguiapplication_platform.h>
 #include <X11/Xlib.h>
+#endif
+
+#ifdef LUMIO_WAYLAND_SELECTION
+#include "platform/wayland_selection_source.h"
+
+#include <qpa/qplatformnativeinterface.h>
 #endif
 
 namespace lumio {
@@ -26,6 +31,15 @@ QByteArray toolkitDisplay() {
 }
 #endif
 
+#ifdef LUMIO_WAYLAND_SELECTION
+wl_display* toolkitConnection() {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? static_cast<wl_display*>(
+                        native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")))
+                  : nullptr;
+}
+#endif
+
 Read<QString> toolkitText() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
@@ -35,22 +49,40 @@ Read<QString> toolkitText() {
 
 } // namespace
 
-QtClipboard::QtClipboard() = default;
+QtClipboard::QtClipboard(Scheduler& scheduler)
+    : scheduler_(scheduler) {}
+
 QtClipboard::~QtClipboard() = default;
 
-void QtClipboard::readText(QObject* context, ReadDone done) {
-    if (!decided_) {
-        decided_ = true;
+void QtClipboard::chooseReader() {
+    chosen_ = true;
+    const QString platform = QGuiApplication::platformName();
 #ifdef LUMIO_X11_SELECTION
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-            auto source = std::make_shared<X11SelectionSource>(toolkitDisplay());
-            reads_ = std::make_unique<BackgroundReads>([source] { return source->readText(); },
-                                                       [source] { source->interrupt(); });
-        }
-#endif
+    if (platform == QLatin1String("xcb")) {
+        auto source = std::make_shared<X11SelectionSource>(toolkitDisplay());
+        x11Reads_ = std::make_unique<BackgroundReads>([source] { return source->readText(); },
+                                                      [source] { source->interrupt(); });
     }
-    if (reads_) {
-        reads_->read(context, std::move(done));
+#endif
+#ifdef LUMIO_WAYLAND_SELECTION
+    if (platform.startsWith(QLatin1String("wayland")))
+        waylandReads_ =
+            WaylandSelectionSource::create(toolkitConnection(), scheduler_, toolkitText);
+#endif
+    (void)platform;
+}
+
+void QtClipboard::readText(QObject* context, ReadDone done) {
+    if (!chosen_)
+        chooseReader();
+    if (x11Reads_) {
+        x11Reads_->read(context, std::move(done));
+        return;
+    }
+    // The toolkit holds what this program copied itself, and answers for it at once.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (waylandReads_ && clipboard && !clipboard->ownsClipboard()) {
+        waylandReads_->read(context, std::move(done));
         return;
     }
     // Elsewhere the toolkit's own read, answered on a later turn as every read is.

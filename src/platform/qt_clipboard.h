@@ -7,13 +7,17 @@
 namespace lumio {
 
 class BackgroundReads;
+class Scheduler;
+class WaylandSelectionSource;
 
-// The application's clipboard (the X11 CLIPBOARD selection on Linux). Writes go through
-// QClipboard; on X11 reads ask the owner from a thread of their own, since QClipboard would
-// hold the interface until an owner that does not answer times out.
+// The application's clipboard. Writes go through QClipboard. Reads of another program's
+// text never wait on the interface thread, since QClipboard would hold the interface until
+// an owner that does not answer times out: on X11 they ask the owner from a thread of their
+// own, on Wayland through a pipe the event loop watches. Elsewhere, and for text this
+// program put there itself, QClipboard answers.
 class QtClipboard final : public Clipboard {
 public:
-    QtClipboard();
+    explicit QtClipboard(Scheduler& scheduler);
     ~QtClipboard() override;
     QtClipboard(const QtClipboard&) = delete;
     QtClipboard& operator=(const QtClipboard&) = delete;
@@ -22,8 +26,12 @@ public:
     void writeText(const QString& text, WriteDone done) override;
 
 private:
-    std::unique_ptr<BackgroundReads> reads_; // made at the first read, on X11
-    bool decided_ = false;
+    void chooseReader();
+
+    Scheduler& scheduler_;
+    std::unique_ptr<BackgroundReads> x11Reads_;            // made at the first read, on X11
+    std::unique_ptr<WaylandSelectionSource> waylandReads_; // and on Wayland
+    bool chosen_ = false;
 };
 
 } // namespace lumio

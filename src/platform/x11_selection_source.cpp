@@ -1,5 +1,7 @@
 #include "platform/x11_selection_source.h"
 
+#include "platform/selection_errors.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -11,8 +13,8 @@
 namespace lumio {
 namespace {
 
-const QString kSilent = QStringLiteral("the program that owns the clipboard did not answer");
-const QString kLost = QStringLiteral("the connection to the display was lost");
+const QString kSilent = ownerDidNotAnswer();
+const QString kLost = displayLost();
 
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }

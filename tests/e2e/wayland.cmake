@@ -2,7 +2,7 @@
 # headless backend has no input devices; the test seat module gives it a pointer and a
 # keyboard that the script drives.
 enable_language(C)
-pkg_check_modules(WESTON REQUIRED IMPORTED_TARGET libweston-10 wayland-server)
+pkg_check_modules(WESTON REQUIRED IMPORTED_TARGET libweston-10 libweston-desktop-10 wayland-server)
 add_library(lumio_test_seat MODULE weston/test_seat.c)
 target_link_libraries(lumio_test_seat PRIVATE PkgConfig::WESTON)
 # Weston, not Lumio, loads it: no sanitizer runtime may be asked of the compositor.

@@ -119,14 +119,45 @@ actual=$(head -n1 "$OPENED")
 [ "$actual" = "$expected" ] || e2e_fail "xdg-open got '$actual', expected '$expected'"
 e2e_until 10 changed_from "$menu" || e2e_fail "the menu stayed open after the choice"
 
-# An owner that never sends its text takes the clipboard (the test seat's offer): Lumio
-# asks it once, opens nothing, leaves it alone while the watch goes on looking, and reads
-# the next owner as ever.
+# How long the window's loop keeps the compositor waiting: the compositor pings the
+# window for SECONDS (the test seat's "ping") and prints the longest wait for an answer
+# in ms, then the number of answers. The loop that answers draws every frame.
+pings_done() {
+    [ "$(grep -c 'test seat: longest wait' "$weston_log")" -gt "$1" ]
+}
+last_wait() {
+    grep 'test seat: longest wait' "$weston_log" | tail -n1 |
+        sed -E 's/.*longest wait ([0-9]+) ms, ([0-9]+) answers.*/\1 \2/'
+}
+longest_wait() {
+    local before
+    before=$(grep -c 'test seat: longest wait' "$weston_log")
+    seat_do ping "$1"
+    e2e_until $(($1 + 20)) pings_done "$before" || e2e_fail "the compositor's pings never ended"
+    last_wait
+}
 quiet=$(wl_shot quiet)
+read -r held_calm answers_calm <<<"$(longest_wait 2)"
+[ "$answers_calm" -gt 10 ] || e2e_fail "the window hardly answered the compositor ($answers_calm)"
+# The bound is 100 ms, or twice the calm wait on a machine loaded enough to make that
+# longer: a loop that waits for the owner waits a second or more.
+bound=$((held_calm * 2 > 100 ? held_calm * 2 : 100))
+
+# From here on the compositor serves Lumio's own data device, as compositors that serve
+# every offer do (see the test seat); the reads above went through the toolkit's.
+seat_do serve-newest-device
+e2e_until 5 grep -q "test seat: the newest data device is served" "$weston_log" ||
+    e2e_fail "the compositor could not serve the newest data device: $(tail -n3 "$weston_log")"
+
+# An owner that never sends its text takes the clipboard (the test seat's offer): Lumio
+# asks it once, opens nothing, leaves it alone while the watch goes on looking, keeps its
+# window answering all along, and reads the next owner as ever.
+pings_before=$(grep -c 'test seat: longest wait' "$weston_log")
 seat_do silent-selection
+seat_do ping 9
 e2e_until 10 grep -q "test seat: asked for" "$weston_log" || e2e_fail "the silent owner was never asked"
-# Nothing opens while the watch looks (the compositor keeps a copy of the clipboard, and
-# the toolkit asks for two forms of text): SECONDS of looks, then how often it was asked.
+# Nothing opens while the watch looks (the compositor keeps a copy of the clipboard, so it
+# asks too): SECONDS of looks, then how often it was asked.
 asked_after() {
     for _ in $(seq $(($1 * 10))); do
         ! changed_from "$quiet" || e2e_fail "something opened for an owner that sent nothing"
@@ -139,6 +170,12 @@ first=$(asked_after 4)
 later=$(asked_after 3)
 [ "$later" = "$first" ] ||
     e2e_fail "the silent owner was asked again and again ($first, then $later times)"
+e2e_until 20 pings_done "$pings_before" || e2e_fail "the compositor's pings never ended"
+read -r held answers <<<"$(last_wait)"
+echo "longest wait with the silent owner: $held ms ($answers answers; calm $held_calm ms, bound $bound ms)"
+[ "$held" -le "$bound" ] ||
+    e2e_fail "the window's loop was held for $held ms (bound $bound ms) by an owner that never answers"
+[ "$answers" -gt 10 ] || e2e_fail "the window hardly answered the compositor ($answers answers)"
 # Lumio asks for its menu (the compositor may dismiss a popup that no recent input event
 # of the window stands behind, so the request is what counts here).
 popups() {

@@ -149,7 +149,8 @@ private slots:
     }
 
     void qtClipboard_roundTripsText() {
-        QtClipboard clipboard;
+        QtScheduler scheduler;
+        QtClipboard clipboard{scheduler};
         QString error = QStringLiteral("not called");
         clipboard.writeText(QStringLiteral("héllo wörld"), [&](const QString& e) { error = e; });
         QCOMPARE(error, QString());
