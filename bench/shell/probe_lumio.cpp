@@ -9,9 +9,9 @@ namespace {
 
 class SilentBackend final : public lumio::AudioBackend {
 public:
-    QString start(const QByteArray&) override { return {}; }
+    void start(const QByteArray&, Answer answer) override { answer({}); }
     QString pause() override { return {}; }
-    QString resume() override { return {}; }
+    void resume(Answer answer) override { answer({}); }
     QString stop() override { return {}; }
     bool lost() const override { return false; }
     void setFinishedHandler(std::function<void()>) override {}

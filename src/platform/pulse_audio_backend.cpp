@@ -49,8 +49,9 @@ void DecodedClip::decodeUpTo(qint64 end) {
         decoder.reset();
 }
 
-PulseAudioBackend::PulseAudioBackend()
+PulseAudioBackend::PulseAudioBackend(int answerTimeoutMs)
     : context_(std::make_unique<QObject>())
+    , output_(answerTimeoutMs)
     , feeder_(new QTimer(context_.get()))
     , tail_(new QTimer(context_.get())) {
     feeder_->setInterval(kFeedMs);
@@ -78,35 +79,47 @@ std::shared_ptr<DecodedClip> PulseAudioBackend::decoded(const QByteArray& clip, 
     return entry;
 }
 
-QString PulseAudioBackend::start(const QByteArray& clip) {
+void PulseAudioBackend::start(const QByteArray& clip, Answer answer) {
     // Whatever was held is replaced, also when the new clip cannot be played.
     halt();
     held_.reset();
     QString error;
     const auto entry = decoded(clip, &error);
-    if (!entry)
-        return error;
-    if (error = playFromStart(entry); !error.isEmpty())
-        return error;
+    if (!entry) {
+        answer(error);
+        return;
+    }
+    // Held from now on, so that a stop before the output is open keeps it for a resume.
     held_ = entry;
-    return {};
+    playFromStart(entry, [this, answer = std::move(answer)](const QString& error) {
+        if (!error.isEmpty())
+            held_.reset();
+        answer(error);
+    });
 }
 
-QString PulseAudioBackend::playFromStart(const std::shared_ptr<DecodedClip>& clip) {
+void PulseAudioBackend::playFromStart(const std::shared_ptr<DecodedClip>& clip, Answer answer) {
     halt();
     lost_ = false;
     // A fresh stream for every start; the connection under it is made again if it was lost.
-    if (QString error = output_.open(clip->sampleRate, clip->channels, kBufferMs); !error.isEmpty())
-        return error;
-    playing_ = clip;
-    position_ = 0;
-    playedBeforeMs_ = 0;
-    playClock_.start();
-    feed(); // the first sound leaves now
-    if (!playing_)
-        return QStringLiteral("the audio output failed while writing");
-    feeder_->start();
-    return {};
+    output_.open(clip->sampleRate, clip->channels, kBufferMs,
+                 [this, clip, answer = std::move(answer)](const QString& error) {
+                     if (!error.isEmpty()) {
+                         answer(error);
+                         return;
+                     }
+                     playing_ = clip;
+                     position_ = 0;
+                     playedBeforeMs_ = 0;
+                     playClock_.start();
+                     feed(); // the first sound leaves now
+                     if (!playing_) {
+                         answer(QStringLiteral("the audio output failed while writing"));
+                         return;
+                     }
+                     feeder_->start();
+                     answer({});
+                 });
 }
 
 void PulseAudioBackend::feed() {
@@ -171,26 +184,30 @@ QString PulseAudioBackend::pause() {
     return {};
 }
 
-QString PulseAudioBackend::resume() {
-    if (!held_)
-        return QStringLiteral("no clip is paused");
+void PulseAudioBackend::resume(Answer answer) {
+    if (!held_) {
+        answer(QStringLiteral("no clip is paused"));
+        return;
+    }
     if (output_.isOpen() && playing_ && output_.lost())
         noticeLoss();
     // A stopped, ended or cut-off clip has no position left to go on from: it plays again.
-    if (!output_.isOpen() || !playing_)
-        return playFromStart(held_);
-    if (!paused_)
-        return {};
-    output_.resume();
-    paused_ = false;
-    playClock_.start();
-    if (tailLeftMs_ >= 0) {
-        tail_->start(tailLeftMs_);
-        tailLeftMs_ = -1;
-    } else {
-        feeder_->start();
+    if (!output_.isOpen() || !playing_) {
+        playFromStart(held_, std::move(answer));
+        return;
     }
-    return {};
+    if (paused_) {
+        output_.resume();
+        paused_ = false;
+        playClock_.start();
+        if (tailLeftMs_ >= 0) {
+            tail_->start(tailLeftMs_);
+            tailLeftMs_ = -1;
+        } else {
+            feeder_->start();
+        }
+    }
+    answer({});
 }
 
 QString PulseAudioBackend::stop() {

@@ -25,14 +25,16 @@ struct DecodedClip;
 // report, and every start opens the output afresh when it was lost.
 class PulseAudioBackend final : public AudioBackend {
 public:
-    PulseAudioBackend();
+    explicit PulseAudioBackend(int answerTimeoutMs = PulseOutput::kAnswerTimeoutMs);
     ~PulseAudioBackend() override;
     PulseAudioBackend(const PulseAudioBackend&) = delete;
     PulseAudioBackend& operator=(const PulseAudioBackend&) = delete;
 
-    QString start(const QByteArray& clip) override;
+    // The output is opened for each start, so a start (or a resume that plays the clip
+    // again) is answered once the sound server has answered, or failed to in time.
+    void start(const QByteArray& clip, Answer answer) override;
     QString pause() override;
-    QString resume() override;
+    void resume(Answer answer) override;
     QString stop() override;
     bool lost() const override;
     void setFinishedHandler(std::function<void()> handler) override;
@@ -44,7 +46,7 @@ public:
 
 private:
     std::shared_ptr<DecodedClip> decoded(const QByteArray& clip, QString* error);
-    QString playFromStart(const std::shared_ptr<DecodedClip>& clip);
+    void playFromStart(const std::shared_ptr<DecodedClip>& clip, Answer answer);
     void noticeLoss();
     void feed();
     void startTail();

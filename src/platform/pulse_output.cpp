@@ -1,21 +1,17 @@
 #include "platform/pulse_output.h"
 
+#include <QObject>
+#include <QTimer>
 #include <pulse/pulseaudio.h>
+#include <utility>
 
 namespace lumio {
 
 namespace {
 
-// Wakes whoever waits in PulseOutput::wait on the calling thread.
-void wake(pa_context*, void* loop) {
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
-}
-
-void wakeStream(pa_stream*, void* loop) {
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
-}
-
-// Holds the client library's lock for one scope.
+// Holds the client library's lock for one scope. Its own thread holds it only while it
+// handles what arrived, never while it waits for the server, so taking it does not wait
+// for the server either.
 class Locked final {
 public:
     explicit Locked(pa_threaded_mainloop* loop)
@@ -31,21 +27,38 @@ private:
 };
 
 const QString kNoDevice = QStringLiteral("no audio output device");
+const QString kNotOpened = QStringLiteral("the audio output could not be opened");
+const QString kNoAnswer = QStringLiteral("the sound server did not answer");
+
+pa_sample_spec sampleSpec(int sampleRate, int channels) {
+    pa_sample_spec format{};
+    format.format = PA_SAMPLE_S16LE;
+    format.rate = static_cast<uint32_t>(sampleRate);
+    format.channels = static_cast<uint8_t>(channels);
+    return format;
+}
 
 } // namespace
+
+PulseOutput::PulseOutput(int answerTimeoutMs)
+    : relay_(std::make_unique<QObject>())
+    , deadline_(new QTimer(relay_.get())) {
+    deadline_->setSingleShot(true);
+    deadline_->setInterval(answerTimeoutMs);
+    QObject::connect(deadline_, &QTimer::timeout, relay_.get(), [this] {
+        // The server took the connection but does not answer on it: a new one next time.
+        fail(kNoAnswer, true);
+    });
+}
 
 PulseOutput::~PulseOutput() {
     disconnect();
 }
 
-bool PulseOutput::wait(bool (*done)(PulseOutput&), bool (*failed)(PulseOutput&)) {
-    // Called with the lock held; each state change of the context or stream wakes it.
-    while (!done(*this)) {
-        if (failed(*this))
-            return false;
-        pa_threaded_mainloop_wait(loop_);
-    }
-    return true;
+void PulseOutput::wake() {
+    // Called on the client library's thread: what changed is looked at on ours.
+    QMetaObject::invokeMethod(
+        relay_.get(), [this] { advance(); }, Qt::QueuedConnection);
 }
 
 QString PulseOutput::connect() {
@@ -55,35 +68,23 @@ QString PulseOutput::connect() {
     if (pa_threaded_mainloop_start(loop_) < 0) {
         pa_threaded_mainloop_free(loop_);
         loop_ = nullptr;
-        return QStringLiteral("the audio output could not be opened");
+        return kNotOpened;
     }
-    bool ready = false;
-    {
-        Locked lock(loop_);
-        pa_proplist* properties = pa_proplist_new();
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Lumio");
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "io.github.lumio.Lumio");
-        context_ =
-            pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Lumio", properties);
-        pa_proplist_free(properties);
-        if (context_) {
-            pa_context_set_state_callback(context_, wake, loop_);
-            // A refused connection fails at once; a server that is slow to answer is waited
-            // for, as the client library's own timeout allows.
-            ready = pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) >= 0 &&
-                    wait(
-                        [](PulseOutput& o) {
-                            return pa_context_get_state(o.context_) == PA_CONTEXT_READY;
-                        },
-                        [](PulseOutput& o) {
-                            return !PA_CONTEXT_IS_GOOD(pa_context_get_state(o.context_));
-                        });
-        }
-    }
-    if (!ready) {
-        disconnect();
+    Locked lock(loop_);
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Lumio");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "io.github.lumio.Lumio");
+    context_ =
+        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Lumio", properties);
+    pa_proplist_free(properties);
+    if (!context_)
         return kNoDevice;
-    }
+    pa_context_set_state_callback(
+        context_, [](pa_context*, void* self) { static_cast<PulseOutput*>(self)->wake(); }, this);
+    // A refused connection fails at once or soon after; one that is not answered, at the
+    // deadline.
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+        return kNoDevice;
     return {};
 }
 
@@ -105,60 +106,113 @@ void PulseOutput::disconnect() {
     loop_ = nullptr;
 }
 
-QString PulseOutput::open(int sampleRate, int channels, int bufferMs) {
+void PulseOutput::open(int sampleRate, int channels, int bufferMs, Opened opened) {
     close();
-    // A connection that was lost (the server stopped or restarted) is made again.
+    const pa_sample_spec format = sampleSpec(sampleRate, channels);
+    if (!pa_sample_spec_valid(&format)) {
+        opened(kNotOpened);
+        return;
+    }
+    // A connection that was lost (the server stopped or restarted) is made again; one that
+    // is still being made goes on.
     if (loop_) {
         bool good = false;
         {
             Locked lock(loop_);
-            good = pa_context_get_state(context_) == PA_CONTEXT_READY;
+            good = PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
         }
         if (!good)
             disconnect();
     }
-    if (!loop_)
-        if (QString error = connect(); !error.isEmpty())
-            return error;
+    if (!loop_) {
+        if (QString error = connect(); !error.isEmpty()) {
+            disconnect();
+            opened(error);
+            return;
+        }
+    }
+    sampleRate_ = sampleRate;
+    channels_ = channels;
+    bufferMs_ = bufferMs;
+    opened_ = std::move(opened);
+    phase_ = Phase::Connecting;
+    deadline_->start();
+    advance();
+}
 
-    pa_sample_spec format{};
-    format.format = PA_SAMPLE_S16LE;
-    format.rate = static_cast<uint32_t>(sampleRate);
-    format.channels = static_cast<uint8_t>(channels);
-    if (!pa_sample_spec_valid(&format))
-        return QStringLiteral("the audio output could not be opened");
-    Locked lock(loop_);
+QString PulseOutput::createStream() {
+    // Called with the lock held, once the connection is ready.
+    const pa_sample_spec format = sampleSpec(sampleRate_, channels_);
     stream_ = pa_stream_new(context_, "Lumio clip", &format, nullptr);
     if (!stream_)
-        return QStringLiteral("the audio output could not be opened");
-    pa_stream_set_state_callback(stream_, wakeStream, loop_);
+        return kNotOpened;
+    pa_stream_set_state_callback(
+        stream_, [](pa_stream*, void* self) { static_cast<PulseOutput*>(self)->wake(); }, this);
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<uint32_t>(-1);
     attributes.tlength =
-        static_cast<uint32_t>(pa_usec_to_bytes(bufferMs * PA_USEC_PER_MSEC, &format));
+        static_cast<uint32_t>(pa_usec_to_bytes(bufferMs_ * PA_USEC_PER_MSEC, &format));
     attributes.prebuf = static_cast<uint32_t>(-1);
     attributes.minreq = static_cast<uint32_t>(-1);
     attributes.fragsize = static_cast<uint32_t>(-1);
-    const bool ready =
-        pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                   nullptr) >= 0 &&
-        wait([](PulseOutput& o) { return pa_stream_get_state(o.stream_) == PA_STREAM_READY; },
-             [](PulseOutput& o) {
-                 return !PA_STREAM_IS_GOOD(pa_stream_get_state(o.stream_)) ||
-                        !PA_CONTEXT_IS_GOOD(pa_context_get_state(o.context_));
-             });
-    if (!ready) {
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_unref(stream_);
-        stream_ = nullptr;
-        return QStringLiteral("the audio output could not be opened");
-    }
-    const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream_);
-    bufferBytes_ = granted ? granted->tlength : attributes.tlength;
+    bufferBytes_ = attributes.tlength;
+    if (pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                   nullptr) < 0)
+        return kNotOpened;
+    phase_ = Phase::Creating;
     return {};
 }
 
+void PulseOutput::advance() {
+    if (phase_ != Phase::Connecting && phase_ != Phase::Creating)
+        return;
+    QString error;
+    bool connectionLost = false;
+    bool ready = false;
+    {
+        Locked lock(loop_);
+        const pa_context_state_t context = pa_context_get_state(context_);
+        connectionLost = !PA_CONTEXT_IS_GOOD(context);
+        if (connectionLost)
+            error = phase_ == Phase::Connecting ? kNoDevice : kNotOpened;
+        else if (phase_ == Phase::Connecting && context == PA_CONTEXT_READY)
+            error = createStream();
+        if (error.isEmpty() && phase_ == Phase::Creating) {
+            const pa_stream_state_t stream = pa_stream_get_state(stream_);
+            if (!PA_STREAM_IS_GOOD(stream)) {
+                error = kNotOpened;
+            } else if (stream == PA_STREAM_READY) {
+                if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream_))
+                    bufferBytes_ = granted->tlength;
+                ready = true;
+            }
+        }
+    }
+    if (!error.isEmpty()) {
+        fail(error, connectionLost);
+    } else if (ready) {
+        phase_ = Phase::Open;
+        deadline_->stop();
+        if (Opened opened = std::exchange(opened_, {}))
+            opened(QString());
+    }
+}
+
+void PulseOutput::fail(const QString& error, bool connectionToo) {
+    // The answer is taken first: closing drops it.
+    Opened opened = std::exchange(opened_, {});
+    if (connectionToo)
+        disconnect();
+    else
+        close();
+    if (opened)
+        opened(error);
+}
+
 void PulseOutput::close() {
+    opened_ = {};
+    deadline_->stop();
+    phase_ = Phase::Idle;
     if (!stream_)
         return;
     Locked lock(loop_);
@@ -170,7 +224,7 @@ void PulseOutput::close() {
 }
 
 bool PulseOutput::lost() const {
-    if (!stream_)
+    if (phase_ != Phase::Open)
         return false;
     Locked lock(loop_);
     return pa_stream_get_state(stream_) != PA_STREAM_READY ||
@@ -178,7 +232,7 @@ bool PulseOutput::lost() const {
 }
 
 qint64 PulseOutput::bytesFree() const {
-    if (!stream_)
+    if (phase_ != Phase::Open)
         return 0;
     Locked lock(loop_);
     if (pa_stream_get_state(stream_) != PA_STREAM_READY)
@@ -188,7 +242,7 @@ qint64 PulseOutput::bytesFree() const {
 }
 
 qint64 PulseOutput::write(const char* data, qint64 size) {
-    if (!stream_ || size <= 0)
+    if (phase_ != Phase::Open || size <= 0)
         return 0;
     Locked lock(loop_);
     if (pa_stream_get_state(stream_) != PA_STREAM_READY)
@@ -200,7 +254,7 @@ qint64 PulseOutput::write(const char* data, qint64 size) {
 }
 
 void PulseOutput::playAll() {
-    if (!stream_)
+    if (phase_ != Phase::Open)
         return;
     Locked lock(loop_);
     if (pa_operation* done = pa_stream_trigger(stream_, nullptr, nullptr))
@@ -216,7 +270,7 @@ void PulseOutput::resume() {
 }
 
 void PulseOutput::cork(bool held) {
-    if (!stream_)
+    if (phase_ != Phase::Open)
         return;
     Locked lock(loop_);
     if (pa_operation* done = pa_stream_cork(stream_, held ? 1 : 0, nullptr, nullptr))

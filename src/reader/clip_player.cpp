@@ -72,6 +72,10 @@ void ClipPlayer::playPreloadedAudio(const QString& clipPath) {
     const int taps = ++clipPlayState_[clipPath];
 
     if (currentClip_ == clipPath) {
+        // The output is still being opened for this clip: the request under way answers
+        // this tap as well, and the clip plays once it is open.
+        if (awaiting_ != 0)
+            return;
         // An output that could not be opened or went away holds nothing to pause or go on
         // from: the tap plays the clip from its beginning on an output opened afresh.
         if (outputFailed_ || (backend_ && backend_->lost())) {
@@ -79,15 +83,7 @@ void ClipPlayer::playPreloadedAudio(const QString& clipPath) {
             return;
         }
         if (taps % 2 == 1) {
-            const QString error = backend_ ? backend_->resume() : QStringLiteral("no audio output");
-            // A clip stopped by a tap on a missing one plays again from its beginning, and
-            // its end is then reported for it like any other.
-            if (error.isEmpty()) {
-                startedClip_ = clipPath;
-                services_.notices.announce(QStringLiteral("Resumed"));
-            }
-            services_.log.write(error.isEmpty() ? QStringLiteral("Audio resumed: ") + clipPath
-                                                : QStringLiteral("Error resuming audio: ") + error);
+            resumeClip(clipPath, taps);
         } else {
             const QString error = backend_ ? backend_->pause() : QStringLiteral("no audio output");
             if (error.isEmpty())
@@ -103,6 +99,7 @@ void ClipPlayer::playPreloadedAudio(const QString& clipPath) {
         if (!backend_ || !backend_->stop().isEmpty())
             return;
         startedClip_.reset();
+        awaiting_ = 0; // the stop ended whatever was under way: it is never answered
     }
     if (!clipCache_.contains(clipPath)) {
         services_.log.write(QStringLiteral("Audio file not preloaded: ") + clipPath);
@@ -111,10 +108,32 @@ void ClipPlayer::playPreloadedAudio(const QString& clipPath) {
     startClip(clipPath);
 }
 
+int ClipPlayer::await() {
+    awaiting_ = ++requests_;
+    return awaiting_;
+}
+
+bool ClipPlayer::answered(int request) {
+    if (request != awaiting_)
+        return false;
+    awaiting_ = 0;
+    return true;
+}
+
 void ClipPlayer::startClip(const QString& clipPath) {
     currentClip_ = clipPath;
-    const QString error =
-        backend_ ? backend_->start(clipCache_.value(clipPath)) : QStringLiteral("no audio output");
+    if (!backend_) {
+        onStarted(clipPath, QStringLiteral("no audio output"));
+        return;
+    }
+    const int request = await();
+    backend_->start(clipCache_.value(clipPath), [this, request, clipPath](const QString& error) {
+        if (answered(request))
+            onStarted(clipPath, error);
+    });
+}
+
+void ClipPlayer::onStarted(const QString& clipPath, const QString& error) {
     outputFailed_ = !error.isEmpty();
     if (outputFailed_) {
         services_.log.write(QStringLiteral("Error playing audio: ") + error);
@@ -125,6 +144,31 @@ void ClipPlayer::startClip(const QString& clipPath) {
     startedClip_ = clipPath;
     services_.notices.announce(QStringLiteral("Playing"));
     services_.log.write(QStringLiteral("Audio playing: ") + clipPath);
+}
+
+void ClipPlayer::resumeClip(const QString& clipPath, int taps) {
+    if (!backend_) {
+        onResumed(clipPath, taps, QStringLiteral("no audio output"));
+        return;
+    }
+    const int request = await();
+    backend_->resume([this, request, clipPath, taps](const QString& error) {
+        if (answered(request))
+            onResumed(clipPath, taps, error);
+    });
+}
+
+void ClipPlayer::onResumed(const QString& clipPath, int taps, const QString& error) {
+    // A clip stopped by a tap on a missing one plays again from its beginning, and its end
+    // is then reported for it like any other.
+    if (error.isEmpty()) {
+        // Taps while the output was being opened were answered by this resume.
+        clipPlayState_[clipPath] = taps;
+        startedClip_ = clipPath;
+        services_.notices.announce(QStringLiteral("Resumed"));
+    }
+    services_.log.write(error.isEmpty() ? QStringLiteral("Audio resumed: ") + clipPath
+                                        : QStringLiteral("Error resuming audio: ") + error);
 }
 
 void ClipPlayer::onFinished() {

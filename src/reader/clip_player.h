@@ -52,7 +52,15 @@ public:
 private:
     void preloadFrom(int index);
     void scheduleRead(int index);
+    // A start or resume now awaits the backend's answer; the request's number.
+    int await();
+    // Whether the answer to `request` is the one awaited; it is awaited no more.
+    bool answered(int request);
     void startClip(const QString& clipPath);
+    void onStarted(const QString& clipPath, const QString& error);
+    // `taps` is the clip's count at the tap that asked.
+    void resumeClip(const QString& clipPath, int taps);
+    void onResumed(const QString& clipPath, int taps, const QString& error);
     void onFinished();
 
     Services& services_;
@@ -69,6 +77,9 @@ private:
     std::optional<QString> startedClip_;
     // The last start was refused: the current clip is not held, so its next tap starts it.
     bool outputFailed_ = false;
+    // The start or resume awaiting the backend's answer (0 when none), and the last one asked.
+    int awaiting_ = 0;
+    int requests_ = 0;
     bool preloading_ = false;
     bool disposed_ = false;
 };

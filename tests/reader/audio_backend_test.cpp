@@ -2,6 +2,7 @@
 #include "audio_pulse_daemon.h"
 #include "platform/mp3_decoder.h"
 #include "platform/pulse_audio_backend.h"
+#include "silent_sound_server.h"
 #include "test_main.h"
 
 #include <QAudioDevice>
@@ -10,6 +11,8 @@
 #include <QMediaDevices>
 #include <QProcess>
 #include <QTest>
+#include <memory>
+#include <optional>
 
 using namespace lumio;
 
@@ -82,6 +85,24 @@ int loudSpanMs(const std::vector<bool>& chunks, int from) {
 // What the monitor may be behind the output, and rounding to whole chunks.
 constexpr int kHeardSlackMs = 60;
 
+// The answer to a start or resume, once the event loop has brought it; "no answer" when it
+// did not come within ten seconds.
+QString answerTo(const std::function<void(AudioBackend::Answer)>& request) {
+    auto answer = std::make_shared<std::optional<QString>>();
+    request([answer](const QString& error) { *answer = error; });
+    if (!QTest::qWaitFor([&] { return answer->has_value(); }, 10000))
+        return QStringLiteral("no answer");
+    return **answer;
+}
+
+QString started(AudioBackend& backend, const QByteArray& clip) {
+    return answerTo([&](AudioBackend::Answer answer) { backend.start(clip, std::move(answer)); });
+}
+
+QString resumed(AudioBackend& backend) {
+    return answerTo([&](AudioBackend::Answer answer) { backend.resume(std::move(answer)); });
+}
+
 } // namespace
 
 class AudioBackendTest : public QObject {
@@ -143,7 +164,7 @@ private slots:
         QVERIFY(Mp3Decoder::decodeAll(bytes, nullptr, nullptr, &error).isEmpty());
         QVERIFY(!error.isEmpty());
         PulseAudioBackend backend;
-        QVERIFY(!backend.start(bytes).isEmpty());
+        QVERIFY(!started(backend, bytes).isEmpty());
         QVERIFY(!backend.pause().isEmpty()); // nothing is playing
     }
 
@@ -166,7 +187,7 @@ private slots:
             heardAtFinishMs = heard.heardMsWithoutLongestGap();
         });
 
-        QCOMPARE(backend.start(clip), QString());
+        QCOMPARE(started(backend, clip), QString());
         QVERIFY2(heard.waitForSound(5000), "the clip was not heard");
         QVERIFY(heard.waitForOutput(300, 5000));
         QCOMPARE(backend.pause(), QString());
@@ -177,7 +198,7 @@ private slots:
         QCOMPARE(heard.lastLoudChunk(), lastBeforePause);
         QCOMPARE(finished, 0);
 
-        QCOMPARE(backend.resume(), QString());
+        QCOMPARE(resumed(backend), QString());
         QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 10000);
         // The end came once the whole clip had sounded, the pause not counted...
         QVERIFY2(
@@ -191,7 +212,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 ms of %2 heard").arg(heardMs).arg(soundsMs)));
 
         // Played again from its decoded form, stopped before the end: no completion.
-        QCOMPARE(backend.start(clip), QString());
+        QCOMPARE(started(backend, clip), QString());
         QVERIFY2(heard.waitForSound(5000), "the clip was not heard again");
         QVERIFY(heard.waitForOutput(200, 5000));
         QCOMPARE(backend.stop(), QString());
@@ -210,7 +231,7 @@ private slots:
         int finished = 0;
         backend.setFinishedHandler([&] { ++finished; });
 
-        QCOMPARE(backend.start(clip), QString());
+        QCOMPARE(started(backend, clip), QString());
         QVERIFY2(heard.waitForSound(5000), "the clip was not heard");
         QVERIFY(heard.waitForOutput(300, 5000));
         QCOMPARE(backend.stop(), QString());
@@ -220,11 +241,36 @@ private slots:
 
         // The resume plays it again, the whole of it: from its beginning.
         const auto resumedAt = static_cast<int>(heard.loudChunks().size());
-        QCOMPARE(backend.resume(), QString());
+        QCOMPARE(resumed(backend), QString());
         QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 10000);
         const int againMs = loudSpanMs(heard.loudChunks(), resumedAt);
         QVERIFY2(againMs >= soundsMs - kHeardSlackMs,
                  qPrintable(QStringLiteral("%1 ms of %2 heard").arg(againMs).arg(soundsMs)));
+    }
+
+    // A server that takes the connection and never answers, as a stopped one does: the
+    // start returns without waiting for it and is answered with an error once the backend
+    // stops waiting; the next start opens the output afresh, on a server that answers.
+    void serverNeverAnswers_startAnsweredLaterWithError_nextStartPlays() {
+        QVERIFY2(pulseError.isEmpty(),
+                 qPrintable("no audio server could be started: " + pulseError));
+        SilentSoundServer silent;
+        QVERIFY2(silent.ok(), "no socket for the silent server");
+        const QByteArray answering = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", silent.address().toUtf8());
+        const QByteArray clip = fixture("word.mp3");
+        PulseAudioBackend backend(300);
+        auto answer = std::make_shared<std::optional<QString>>();
+        backend.start(clip, [answer](const QString& error) { *answer = error; });
+        qputenv("PULSE_SERVER", answering);
+        QVERIFY2(!answer->has_value(), qPrintable("answered at once: " + answer->value_or("")));
+        QTRY_COMPARE_WITH_TIMEOUT(silent.connections(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answer->has_value(), 5000);
+        QCOMPARE(**answer, QStringLiteral("the sound server did not answer"));
+
+        QCOMPARE(started(backend, clip), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(serverPlaysOurStream(), 5000);
+        QCOMPARE(backend.stop(), QString());
     }
 
     // Last: the server dies here, and Qt's own audio engine, which the monitor uses, does
@@ -236,7 +282,7 @@ private slots:
         PulseAudioBackend backend;
         int finished = 0;
         backend.setFinishedHandler([&] { ++finished; });
-        QCOMPARE(backend.start(clip), QString());
+        QCOMPARE(started(backend, clip), QString());
         QVERIFY(!backend.lost());
         QTRY_VERIFY_WITH_TIMEOUT(serverPlaysOurStream(), 5000);
 
@@ -244,10 +290,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(backend.lost(), 5000);
         // Neither the cut-off clip's end nor a resume on the dead output is reported.
         QCOMPARE(finished, 0);
-        QCOMPARE(backend.start(clip), QStringLiteral("no audio output device"));
+        QCOMPARE(started(backend, clip), QStringLiteral("no audio output device"));
 
         QVERIFY2(pulse->start(), qPrintable(pulse->error()));
-        QCOMPARE(backend.start(clip), QString());
+        QCOMPARE(started(backend, clip), QString());
         QVERIFY(!backend.lost());
         QTRY_VERIFY_WITH_TIMEOUT(serverPlaysOurStream(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(finished, 1, 10000);

@@ -349,6 +349,84 @@ private slots:
         QVERIFY(!f.player->currentClip());
     }
 
+    // The output is still being opened (a slow sound server) when the learner taps A again,
+    // `tapsWhileOpening` times: the start under way answers those taps too, and its
+    // answer alone is logged.
+    void outputBeingOpened_tapsWait_clipPlaysOnceOpenOrFails_data() {
+        QTest::addColumn<int>("tapsWhileOpening");
+        QTest::addColumn<QString>("error"); // the opening's outcome; empty when it opened
+        QTest::addColumn<QString>("line");
+        QTest::newRow("opened") << 0 << ""
+                                << "Audio playing: assets/a1.mp3";
+        QTest::newRow("opened after two more taps") << 2 << ""
+                                                    << "Audio playing: assets/a1.mp3";
+        QTest::newRow("failed") << 1 << "the sound server did not answer"
+                                << "Error playing audio: the sound server did not answer";
+    }
+
+    void outputBeingOpened_tapsWait_clipPlaysOnceOpenOrFails() {
+        QFETCH(int, tapsWhileOpening);
+        QFETCH(QString, error);
+        QFETCH(QString, line);
+        Fixture f;
+        f.backend().answersHeld = true;
+        QSignalSpy said(&f.env.notices, &NoticeQueue::announced);
+        for (int i = 0; i <= tapsWhileOpening; ++i)
+            f.player->playPreloadedAudio(kA);
+        QCOMPARE(f.takeRequests(), QStringList{QStringLiteral("start")});
+        QVERIFY(f.takeLog().isEmpty());
+        QVERIFY(f.backend().heard().isEmpty());
+        QCOMPARE(said.size(), 0);
+
+        f.backend().answerHeld(error);
+        QCOMPARE(f.takeLog(), QStringList{line});
+        QCOMPARE(said.size(), error.isEmpty() ? 1 : 0);
+        QCOMPARE(f.backend().heard(), error.isEmpty() ? clipBytes(kA) : QByteArray());
+        // The next tap pauses the clip that plays, or starts afresh the one that failed.
+        f.backend().answersHeld = false;
+        f.player->playPreloadedAudio(kA);
+        QCOMPARE(f.takeRequests(), QStringList{error.isEmpty() ? "pause" : "start"});
+        QCOMPARE(f.takeLog(), QStringList{error.isEmpty() ? "Audio paused: assets/a1.mp3"
+                                                          : "Audio playing: assets/a1.mp3"});
+    }
+
+    void otherClipTappedWhileOutputOpens_replacesTheStart_onlyItIsAnswered() {
+        Fixture f;
+        f.backend().answersHeld = true;
+        f.player->playPreloadedAudio(kA);
+        f.player->playPreloadedAudio(kB);
+        QCOMPARE(f.takeRequests(), (QStringList{"start", "stop", "start"}));
+        QVERIFY(f.takeLog().isEmpty());
+        f.backend().answerHeld();
+        QCOMPARE(f.takeLog(), QStringList{QStringLiteral("Audio playing: assets/a2.mp3")});
+        QCOMPARE(f.backend().heard(), clipBytes(kB));
+        QVERIFY(!f.backend().answerIsHeld());
+        QCOMPARE(f.player->currentClip(), std::optional<QString>(kB));
+    }
+
+    void stoppedClipResumedWhileOutputOpens_tapsWait_cycleGoesOnFromTheResume() {
+        // A paused (count 2), stopped by a tap on a missing clip: its next tap plays it again
+        // from its beginning on an output that is still being opened.
+        Fixture f;
+        f.player->playPreloadedAudio(kA);
+        f.player->playPreloadedAudio(kA);
+        f.player->playPreloadedAudio(QStringLiteral("assets/missing.mp3"));
+        f.takeLog();
+        f.takeRequests();
+        f.backend().answersHeld = true;
+        f.player->playPreloadedAudio(kA);
+        f.player->playPreloadedAudio(kA); // waits with the resume
+        QCOMPARE(f.takeRequests(), QStringList{QStringLiteral("resume")});
+        QVERIFY(f.takeLog().isEmpty());
+
+        f.backend().answerHeld();
+        QCOMPARE(f.takeLog(), QStringList{QStringLiteral("Audio resumed: assets/a1.mp3")});
+        QCOMPARE(f.backend().heard(), clipBytes(kA));
+        QCOMPARE(f.player->tapCount(kA), 3);
+        f.player->playPreloadedAudio(kA);
+        QCOMPARE(f.takeLog(), QStringList{QStringLiteral("Audio paused: assets/a1.mp3")});
+    }
+
     void failingStop_endsTheTap_nothingStartedNorLogged() {
         Fixture f;
         f.player->playPreloadedAudio(kA);

@@ -1,6 +1,7 @@
 #include "fakes.h"
 
 #include <QBuffer>
+#include <utility>
 
 namespace lumio::test {
 
@@ -83,16 +84,44 @@ QString FakeAudioBackend::record(const QString& what) {
     return failing.contains(what) ? what + QStringLiteral(" failed") : QString();
 }
 
-QString FakeAudioBackend::start(const QByteArray& clip) {
-    if (QString error = record(QStringLiteral("start")); !error.isEmpty())
-        return error;
+void FakeAudioBackend::whenOpen(bool start, std::function<void()> plays, Answer answer) {
+    if (!answersHeld) {
+        plays();
+        answer({});
+        return;
+    }
+    held_ = {std::move(plays), std::move(answer), start};
+}
+
+void FakeAudioBackend::answerHeld(const QString& error) {
+    Held held = std::exchange(held_, {});
+    if (!held.answer)
+        return;
+    if (error.isEmpty())
+        held.plays();
+    else if (held.start)
+        holdsClip = false; // a failed start holds nothing
+    held.answer(error);
+}
+
+void FakeAudioBackend::start(const QByteArray& clip, Answer answer) {
+    held_ = {}; // replaced: never answered
+    if (QString error = record(QStringLiteral("start")); !error.isEmpty()) {
+        answer(error);
+        return;
+    }
     started.push_back(clip);
     lostOutput = false;
     holdsClip = true;
     loaded = clip;
-    sound = Sound::Playing;
-    ++beginnings;
-    return {};
+    sound = Sound::Silent;
+    whenOpen(
+        true,
+        [this] {
+            sound = Sound::Playing;
+            ++beginnings;
+        },
+        std::move(answer));
 }
 
 QString FakeAudioBackend::pause() {
@@ -105,20 +134,35 @@ QString FakeAudioBackend::pause() {
     return {};
 }
 
-QString FakeAudioBackend::resume() {
-    if (QString error = record(QStringLiteral("resume")); !error.isEmpty())
-        return error;
-    if (!holdsClip)
-        return QStringLiteral("no clip is paused");
-    if (sound == Sound::Silent)
-        ++beginnings;
-    sound = Sound::Playing;
-    return {};
+void FakeAudioBackend::resume(Answer answer) {
+    held_ = {};
+    if (QString error = record(QStringLiteral("resume")); !error.isEmpty()) {
+        answer(error);
+        return;
+    }
+    if (!holdsClip) {
+        answer(QStringLiteral("no clip is paused"));
+        return;
+    }
+    if (sound != Sound::Silent) {
+        sound = Sound::Playing;
+        answer({});
+        return;
+    }
+    // Silent: stopped or ended, so played again from its beginning on an output opened anew.
+    whenOpen(
+        false,
+        [this] {
+            ++beginnings;
+            sound = Sound::Playing;
+        },
+        std::move(answer));
 }
 
 QString FakeAudioBackend::stop() {
     if (QString error = record(QStringLiteral("stop")); !error.isEmpty())
         return error;
+    held_ = {}; // never answered
     sound = Sound::Silent;
     return {};
 }

@@ -91,14 +91,15 @@ public:
 // Records every request and plays as the real output does: it holds the clip last
 // started, which a stop silences but keeps, so that a resume plays it again from its
 // beginning and a pause leaves it silent. A request can be made to fail; the natural end
-// is reported on demand.
+// is reported on demand. With `answersHeld`, a start or a resume that has to open the
+// output waits, as for a slow sound server, until answerHeld().
 class FakeAudioBackend final : public AudioBackend {
 public:
     enum class Sound { Silent, Playing, Paused };
 
-    QString start(const QByteArray& clip) override;
+    void start(const QByteArray& clip, Answer answer) override;
     QString pause() override;
-    QString resume() override;
+    void resume(Answer answer) override;
     QString stop() override;
     bool lost() const override { return lostOutput; }
     void setFinishedHandler(std::function<void()> handler) override {
@@ -107,6 +108,9 @@ public:
 
     // Reports the natural end of the current clip.
     void finish();
+    // The output the held request waits for is open (`error` empty) or failed.
+    void answerHeld(const QString& error = {});
+    bool answerIsHeld() const { return static_cast<bool>(held_.answer); }
     // The output goes away under the held clip, as when the sound server stops; the next
     // start opens it afresh.
     void loseOutput();
@@ -122,6 +126,7 @@ public:
     Sound sound = Sound::Silent;
     int beginnings = 0; // how often the held clip began to play at its beginning
     bool lostOutput = false;
+    bool answersHeld = false;
     ~FakeAudioBackend() override {
         if (destroyed)
             *destroyed = true;
@@ -130,7 +135,15 @@ public:
 private:
     // The error of a failing request, else empty.
     QString record(const QString& what);
+    // Once the output is open the clip `plays`; the request (a start or a resume) is
+    // answered then: now, or at answerHeld().
+    void whenOpen(bool start, std::function<void()> plays, Answer answer);
     std::function<void()> finished_;
+    struct Held {
+        std::function<void()> plays;
+        Answer answer;
+        bool start = false;
+    } held_;
 };
 
 } // namespace lumio::test
