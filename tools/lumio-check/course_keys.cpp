@@ -1,6 +1,7 @@
 #include "course_keys.h"
 
 #include "answer_entries.h"
+#include "diagnostic.h"
 #include "reader/document_search.h"
 #include "text/paragraph_label.h"
 
@@ -74,10 +75,6 @@ void collectWords(const QString& path, const QString& markdown, const QList<int>
 
 QString fileName(const QString& path) {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 // "key "room" (slot 27) " followed by what is wrong with it, at its key line.

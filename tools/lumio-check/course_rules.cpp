@@ -1,5 +1,6 @@
 #include "course_rules.h"
 
+#include "alias_slots.h"
 #include "answer_entries.h"
 #include "key_alternatives.h"
 #include "key_forms.h"
@@ -16,6 +17,7 @@ void checkCourseRules(const LessonAndTest& t, Findings& findings) {
     checkKeyForms(t, entries, judge, findings);
     checkShownKeys(t, entries, findings);
     checkKeyAlternatives(t, entries, judge, findings);
+    checkAliasSlots(t.answersPath, entries, judge, findings);
 }
 
 } // namespace lumio::check

@@ -17,6 +17,11 @@ struct Diagnostic {
     bool operator==(const Diagnostic&) const = default;
 };
 
+// A text of the course as messages show it: between double quotes.
+inline QString quoted(const QString& text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 // "assets/md/Sub3_R.md:41: error: message", the "assets" prefix replaced by `shownDir`
 // (the folder as the author named it) so that an editor can open the file.
 QString formatDiagnostic(const Diagnostic& diagnostic, const QString& shownDir);

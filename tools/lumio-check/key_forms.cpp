@@ -1,5 +1,6 @@
 #include "key_forms.h"
 
+#include "diagnostic.h"
 #include "test_questions.h"
 #include "word_forms.h"
 
@@ -7,10 +8,6 @@
 
 namespace lumio::check {
 namespace {
-
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 QString keyAndSlot(const KeyEntry& entry) {
     return QStringLiteral("key %1 (slot %2)").arg(quoted(entry.answer)).arg(entry.number);

@@ -1,5 +1,6 @@
 #include "key_questions.h"
 
+#include "diagnostic.h"
 #include "number_words.h"
 #include "test_questions.h"
 #include "word_forms.h"
@@ -13,10 +14,6 @@ namespace {
 
 QString fileName(const QString& path) {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 const QRegularExpression& hintPattern() {

@@ -1,5 +1,6 @@
 #include "link_checks.h"
 
+#include "diagnostic.h"
 #include "markdown/markdown_links.h"
 #include "markdown/presentation.h"
 #include "platform/file_asset_reader.h"
@@ -18,10 +19,6 @@ namespace lumio::check {
 namespace {
 
 const QString kAssetPrefix = QStringLiteral("assets/");
-
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 // The packaged clip that differs from `clipPath` only in letter case, if any.
 QString caseVariant(const QSet<QString>& packaged, const QString& clipPath) {
