@@ -1,5 +1,7 @@
 #include "shell/modal_barrier.h"
 
+#include "shell/shell_accessibility.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +13,7 @@ namespace lumio {
 ModalBarrier::ModalBarrier(Dismissal dismissal, QWidget* parent)
     : QWidget(parent)
     , dismissal_(dismissal) {
+    installShellAccessibility(); // a modal dialog to screen readers
     setObjectName(QStringLiteral("modalBarrier"));
     // It takes the keyboard when shown, but a click on it must not pull focus from its content.
     setFocusPolicy(Qt::NoFocus);

@@ -97,6 +97,8 @@ private slots:
     void everyControl_hasANameAndATooltip();
     void lookupMenuEntries_areNamedAndDescribed();
     void window_isAWindowNamedByItsTitle();
+    void modalBarrier_isAModalDialogAroundTheKeyboard_data();
+    void modalBarrier_isAModalDialogAroundTheKeyboard();
     void backArrow_tellsScreenReadersWhatItCopies_data();
     void backArrow_tellsScreenReadersWhatItCopies();
 };
@@ -149,6 +151,39 @@ void NamesTest::window_isAWindowNamedByItsTitle() {
     // Screen readers name an application's window by a window role, not a plain pane.
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Lumio"));
+}
+
+void NamesTest::modalBarrier_isAModalDialogAroundTheKeyboard_data() {
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<QString>("barrier");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("home, search dialog") << Scene::HomeSearchDialog << "homeSearchDialog"
+                                         << "Search the library";
+    // Named by what it shows, the countdown.
+    QTest::newRow("loading transition") << Scene::LoadingTransition << "loadingBarrier"
+                                        << "3, 2, 1...";
+}
+
+void NamesTest::modalBarrier_isAModalDialogAroundTheKeyboard() {
+    QFETCH(Scene, scene);
+    QFETCH(QString, barrier);
+    QFETCH(QString, name);
+    AppFixture f;
+    QVERIFY(setUp(f, scene));
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(f.find(barrier));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QVERIFY(dialog->state().modal);
+    QCOMPARE(dialog->text(QAccessible::Name), name);
+    // Screen readers take whatever has the keyboard for the dialog's, not the window's: a
+    // caret that moves in a field of the dialog before its focus is read is no silent
+    // focus change in the window then.
+    QWidget* focused = f.focused();
+    QVERIFY(focused);
+    QAccessibleInterface* at = QAccessible::queryAccessibleInterface(focused);
+    while (at && at->role() != QAccessible::Dialog && at->role() != QAccessible::Window)
+        at = at->parent();
+    QVERIFY2(at && at->object() == f.find(barrier), qPrintable(focused->objectName()));
 }
 
 void NamesTest::backArrow_tellsScreenReadersWhatItCopies_data() {

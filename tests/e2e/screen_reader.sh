@@ -184,8 +184,8 @@ m=$(mark); press Return
 expect "$m" "^notification Statistics copied to Clipboard" "the statistics notice"
 # The library search on the home page: its results are spoken too.
 tab_to "^Search the library push button" "the library's magnifier"
-press Return
-e2e_until 10 grep -aq "to \[text | Search term\]" "$HEARD" || e2e_fail "the library's search field did not take the keyboard"
+m=$(mark); press Return
+expect "$m" "Search term" "the library's search field"
 wait_idle; xdotool type --delay 30 wave
 m=$(mark); press Return
 expect "$m" "^notification Search results" "the library's result panel"
