@@ -9,11 +9,10 @@
 
 namespace lumio {
 
-PipeDrain::PipeDrain(int fd, Scheduler& scheduler, int answerMs, QString silentError, Done done)
+PipeDrain::PipeDrain(int fd, Scheduler& scheduler, int answerMs, Done done)
     : fd_(fd)
     , scheduler_(scheduler)
     , answerMs_(answerMs)
-    , silentError_(std::move(silentError))
     , done_(std::move(done))
     , notifier_(new QSocketNotifier(fd, QSocketNotifier::Read, this)) {
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
@@ -33,7 +32,7 @@ void PipeDrain::armTimeout() {
         scheduler_.cancel(timeout_);
     timeout_ = scheduler_.singleShot(answerMs_, this, [this] {
         timeout_ = 0;
-        finish(Read<QByteArray>::failure(silentError_));
+        finish(Read<QByteArray>::failure(QString()), true);
     });
 }
 
@@ -59,7 +58,7 @@ void PipeDrain::readable() {
     armTimeout();
 }
 
-void PipeDrain::finish(const Read<QByteArray>& bytes) {
+void PipeDrain::finish(const Read<QByteArray>& bytes, bool silent) {
     if (fd_ < 0)
         return;
     notifier_->setEnabled(false);
@@ -69,7 +68,7 @@ void PipeDrain::finish(const Read<QByteArray>& bytes) {
         scheduler_.cancel(timeout_);
     timeout_ = 0;
     if (Done done = std::exchange(done_, nullptr))
-        done(bytes);
+        done(bytes, silent);
 }
 
 } // namespace lumio

@@ -56,7 +56,7 @@ QtClipboard::~QtClipboard() = default;
 
 void QtClipboard::chooseReader() {
     chosen_ = true;
-    const QString platform = QGuiApplication::platformName();
+    [[maybe_unused]] const QString platform = QGuiApplication::platformName();
 #ifdef LUMIO_X11_SELECTION
     if (platform == QLatin1String("xcb")) {
         auto source = std::make_shared<X11SelectionSource>(toolkitDisplay());
@@ -69,7 +69,6 @@ void QtClipboard::chooseReader() {
         waylandReads_ =
             WaylandSelectionSource::create(toolkitConnection(), scheduler_, toolkitText);
 #endif
-    (void)platform;
 }
 
 void QtClipboard::readText(QObject* context, ReadDone done) {

@@ -149,7 +149,8 @@ void WaylandSelectionSource::start(CoalescedReads::Answer answer) {
     // What the toolkit's reader has taken in for this queue so far: the latest selection.
     if (wl_display_dispatch_queue_pending(display_, queue_) < 0)
         return answerLater(Read<QString>::failure(displayLost()));
-    const char* form = selection_ ? bestTextForm(offers_[selection_]) : nullptr;
+    const auto offered = offers_.find(selection_);
+    const char* form = offered != offers_.end() ? bestTextForm(offered->second) : nullptr;
     if (!form || silent_ == epoch_)
         return answerLater(Read<QString>::success(QString()));
     if (unserved_ == epoch_)
@@ -163,13 +164,14 @@ void WaylandSelectionSource::start(CoalescedReads::Answer answer) {
     const bool latin1 = std::strcmp(form, kLatin1Form) == 0;
     const uint64_t asked = epoch_;
     drain_ = std::make_unique<PipeDrain>(
-        ends[0], scheduler_, kAnswerMs, ownerDidNotAnswer(),
-        [this, answer, latin1, asked](const Read<QByteArray>& bytes) {
-            if (!bytes.ok()) {
-                if (bytes.error == ownerDidNotAnswer())
-                    silent_ = asked;
-                return answer(Read<QString>::failure(bytes.error));
+        ends[0], scheduler_, kAnswerMs,
+        [this, answer, latin1, asked](const Read<QByteArray>& bytes, bool silent) {
+            if (silent) {
+                silent_ = asked;
+                return answer(Read<QString>::failure(ownerDidNotAnswer()));
             }
+            if (!bytes.ok())
+                return answer(Read<QString>::failure(bytes.error));
             if (bytes.value->isEmpty()) {
                 unserved_ = asked;
                 return answer(toolkitRead_());

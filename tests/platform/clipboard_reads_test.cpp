@@ -14,8 +14,6 @@ using namespace lumio;
 
 namespace {
 
-const QString kSilent = QStringLiteral("the program that owns the clipboard did not answer");
-
 // Both ends of a pipe; the test writes to `in` as the owner of a clipboard would.
 struct Pipe {
     int out = -1, in = -1;
@@ -85,8 +83,11 @@ private slots:
         test::ManualScheduler scheduler;
         Pipe pipe;
         std::optional<Read<QByteArray>> read;
-        PipeDrain drain(pipe.out, scheduler, 3000, kSilent,
-                        [&](const Read<QByteArray>& r) { read = r; });
+        bool silent = false;
+        PipeDrain drain(pipe.out, scheduler, 3000, [&](const Read<QByteArray>& r, bool s) {
+            read = r;
+            silent = s;
+        });
         QVERIFY(pipe.write("deux "));
         settle();
         // An owner that is still sending is still answering: its time starts again.
@@ -98,6 +99,7 @@ private slots:
         pipe.closeIn();
         QTRY_VERIFY_WITH_TIMEOUT(read.has_value(), 5000);
         QVERIFY(read->ok());
+        QVERIFY(!silent);
         QCOMPARE(read->value->size(), 60005);
         QVERIFY(read->value->startsWith("deux x"));
         QCOMPARE(scheduler.pending(), 0);
@@ -107,14 +109,18 @@ private slots:
         test::ManualScheduler scheduler;
         Pipe pipe;
         std::optional<Read<QByteArray>> read;
-        PipeDrain drain(pipe.out, scheduler, 3000, kSilent,
-                        [&](const Read<QByteArray>& r) { read = r; });
+        bool silent = false;
+        PipeDrain drain(pipe.out, scheduler, 3000, [&](const Read<QByteArray>& r, bool s) {
+            read = r;
+            silent = s;
+        });
         settle();
         scheduler.advance(2999);
         QVERIFY(!read);
         scheduler.advance(1);
         QVERIFY(read.has_value());
-        QCOMPARE(read->error, kSilent);
+        QVERIFY(!read->ok());
+        QVERIFY(silent);
         // What comes after it was given up on is not read, and nobody is called again.
         read.reset();
         pipe.write("late");
@@ -128,8 +134,8 @@ private slots:
         test::ManualScheduler scheduler;
         Pipe pipe;
         bool called = false;
-        auto drain = std::make_unique<PipeDrain>(pipe.out, scheduler, 3000, kSilent,
-                                                 [&](const Read<QByteArray>&) { called = true; });
+        auto drain = std::make_unique<PipeDrain>(
+            pipe.out, scheduler, 3000, [&](const Read<QByteArray>&, bool) { called = true; });
         drain.reset();
         pipe.write("text");
         pipe.closeIn();
